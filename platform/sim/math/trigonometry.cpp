@@ -1,0 +1,84 @@
+#include "platform/sim/math/trigonometry.h"
+
+#include <algorithm>
+#include <bit>
+#include <utility>
+
+namespace romp {
+namespace {
+
+constexpr int Bits = PreciseSinCos::FractionBits;
+constexpr int64_t One = int64_t{1} << Bits;
+constexpr int64_t Pi = 3'373'259'426;
+constexpr int64_t DegreesPerRadian = 61'520'874'802;
+constexpr int64_t TanOfSixteenthTurn = 444'758'426;
+
+constexpr int64_t Times(int64_t a, int64_t b) { return (a * b) >> Bits; }
+
+/// `angle` counts steps of which `Quarter` make a right angle.
+template <int64_t Quarter>
+PreciseSinCos SinCos(int64_t angle) {
+    if (angle == 0) return {.Sin = 0, .Cos = One};
+    angle %= 4 * Quarter;
+    if (angle < 0) angle += 4 * Quarter;
+
+    // Within an eighth of a turn of an axis, five terms of each power series reach the last bit that counts.
+    const int64_t axis = (angle + Quarter / 2) / Quarter;
+    const int64_t x = (angle - axis * Quarter) * Pi / (2 * Quarter);
+    const int64_t square = Times(x, x);
+    int64_t sin = 0;
+    int64_t cos = 0;
+    for (const int64_t factorial : {362'880, 5'040, 120, 6, 1}) sin = One / factorial - Times(square, sin);
+    for (const int64_t factorial : {40'320, 720, 24, 2, 1}) cos = One / factorial - Times(square, cos);
+    sin = Times(sin, x);
+
+    switch (axis % 4) {
+        case 0: return {sin, cos};
+        case 1: return {cos, -sin};
+        case 2: return {-sin, -cos};
+        default: return {-cos, sin};
+    }
+}
+
+Fixed Rounded(int64_t precise) {
+    return Fixed::FromRaw(RoundOff(static_cast<WideInt>(precise), Bits - Fixed::FractionBits));
+}
+
+/// In degrees, for a ratio no larger than the tangent of a sixteenth of a turn.
+Fixed SmallAtan(int64_t ratio) {
+    const int64_t square = Times(ratio, ratio);
+    int64_t sum = 0;
+    for (const int64_t power : {17, 15, 13, 11, 9, 7, 5, 3, 1}) sum = One / power - Times(square, sum);
+    return Fixed::FromRaw(RoundOff(WideProduct(Times(sum, ratio), DegreesPerRadian), 2 * Bits - Fixed::FractionBits));
+}
+
+/// For 0 < rise <= run.
+Fixed AtanOfFirstOctant(uint64_t rise, uint64_t run) {
+    const int excess = std::max(0, static_cast<int>(std::bit_width(run)) - 32);
+    const auto y = static_cast<int64_t>(rise >> excess);
+    const auto x = static_cast<int64_t>(run >> excess);
+    if (y * One <= x * TanOfSixteenthTurn) return SmallAtan(y * One / x);
+    return 45 - SmallAtan((x - y) * One / (x + y));
+}
+
+}  // namespace
+
+Fixed Sin(Fixed degrees) { return Rounded(SinCos<90 * Fixed::RawOne>(degrees.Raw).Sin); }
+
+Fixed Cos(Fixed degrees) { return Rounded(SinCos<90 * Fixed::RawOne>(degrees.Raw).Cos); }
+
+PreciseSinCos SinCosOfHalf(Fixed degrees) { return SinCos<180 * Fixed::RawOne>(degrees.Raw); }
+
+Fixed Atan2(Fixed y, Fixed x) {
+    uint64_t rise = Magnitude(y.Raw);
+    uint64_t run = Magnitude(x.Raw);
+    const bool steep = rise > run;
+    if (steep) std::swap(rise, run);
+
+    Fixed angle = rise == 0 ? 0 : AtanOfFirstOctant(rise, run);
+    if (steep) angle = 90 - angle;
+    if (x < 0) angle = 180 - angle;
+    return y < 0 ? -angle : angle;
+}
+
+}  // namespace romp
