@@ -1,0 +1,46 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/base/json_read.h"
+#include "platform/base/json_write.h"
+#include "platform/base/log.h"
+#include "platform/engine/storage/preference_store.h"
+
+namespace romp {
+
+/// A record as text: its fields in their listed order, enumerations as numbers, no white space.
+template <class Record>
+std::string RecordToText(const Record& record) {
+    return WriteJson(record).Dump();
+}
+
+/// Fields that the text leaves out keep their defaults, and unknown ones are ignored. None for the text
+/// "null". Throws `JsonError` for what is not JSON, or not such a record.
+template <class Record>
+std::optional<Record> RecordFromText(std::string_view text) {
+    return ReadJsonAs<std::optional<Record>>(Json::Parse(text, std::string{TypeName<Record>()}), RecordJson{});
+}
+
+template <class Record>
+void StoreRecord(std::string_view key, const Record& record) {
+    Preferences().SetString(key, RecordToText(record));
+}
+
+/// None when the key is missing, empty or null. So is a text that cannot be read, which is logged and
+/// copied to "KEY.unreadable", because the caller's next save will overwrite it.
+template <class Record>
+std::optional<Record> LoadRecord(std::string_view key) {
+    const std::string text = Preferences().GetString(key);
+    try {
+        return text.empty() ? std::nullopt : RecordFromText<Record>(text);
+    } catch (const JsonError& error) {
+        Log::Warning("The saved \"{}\" cannot be read: {}", key, error.what());
+        Preferences().SetString(std::string{key} + ".unreadable", text);
+        return std::nullopt;
+    }
+}
+
+}  // namespace romp
