@@ -1,0 +1,80 @@
+#include "platform/sim/physics/closest_approach.h"
+#include "platform/sim/physics/solid.h"
+
+namespace romp {
+
+SolidBox::SolidBox(const FixedVector3& center, const FixedQuaternion& rotation, const FixedVector3& halfSize)
+    : center(center),
+      halfSize(halfSize),
+      axes{FixedVector3::Right(), FixedVector3::Up(), FixedVector3::Forward()},
+      turned(!rotation.IsIdentity()) {
+    if (!turned) return;
+    for (FixedVector3& axis : axes) axis = rotation * axis;
+}
+
+SimBounds SolidBox::Bounds() const {
+    const FixedVector3 extent = Abs(axes[0]) * halfSize.X + Abs(axes[1]) * halfSize.Y + Abs(axes[2]) * halfSize.Z;
+    return {center - extent, center + extent};
+}
+
+FixedVector3 SolidBox::ToLocal(const FixedVector3& direction) const {
+    if (!turned) return direction;
+    return {Dot(direction, axes[0]), Dot(direction, axes[1]), Dot(direction, axes[2])};
+}
+
+std::optional<Contact> SolidBox::ContactWith(const SolidCapsule& capsule, Fixed maxGap) const {
+    const FixedVector3 base = ToLocal(capsule.Base - center);
+    const FixedVector3 span = ToLocal({0, capsule.Rise, 0});
+    const FixedVector3 offset = ClosestApproach(
+        base, span, [&](const FixedVector3& point) { return point - Min(Max(point, -halfSize), halfSize); });
+    if (offset == FixedVector3::Zero()) return WayOut(base, base + span, capsule.Radius);
+
+    std::optional<Contact> contact = ContactAtOffset(offset, capsule.Radius, maxGap);
+    if (!contact) return contact;
+    if (turned) {
+        const FixedVector3 local = contact->Normal;
+        contact->Normal = axes[0] * local.X + axes[1] * local.Y + axes[2] * local.Z;
+    }
+    contact->FaceUp = -1;
+    for (int axis = 0; axis < 3; ++axis) {
+        if (offset[axis] != 0) contact->FaceUp = Max(contact->FaceUp, offset[axis] > 0 ? axes[axis].Y : -axes[axis].Y);
+    }
+    return contact;
+}
+
+/// For a capsule whose core is in the box: the face through which it has the shortest way out.
+Contact SolidBox::WayOut(const FixedVector3& base, const FixedVector3& top, Fixed radius) const {
+    Contact best{.Gap = Fixed::MinValue()};
+    for (const int axis : {1, 0, 2}) {
+        for (const Fixed side : {1, -1}) {
+            const Fixed gap = Min(side * base[axis], side * top[axis]) - halfSize[axis] - radius;
+            if (gap > best.Gap) best = {axes[axis] * side, gap, axes[axis].Y * side};
+        }
+    }
+    return best;
+}
+
+std::optional<RayEntry> SolidBox::Cast(const SimRay& ray) const {
+    const FixedVector3 start = ToLocal(ray.Origin - center);
+    const FixedVector3 direction = ToLocal(ray.Direction);
+    Fixed enter = -1;
+    Fixed leave = ray.Length;
+    int face = 0;
+    for (int axis = 0; axis < 3; ++axis) {
+        const Fixed speed = Abs(direction[axis]);
+        const Fixed at = direction[axis] < 0 ? -start[axis] : start[axis];
+        if (at > halfSize[axis] || (speed == 0 && at < -halfSize[axis])) return std::nullopt;
+        if (speed == 0) continue;
+        leave = Min(leave, (halfSize[axis] - at) / speed);
+        if (at > -halfSize[axis]) continue;
+        const Fixed reached = (-halfSize[axis] - at) / speed;
+        if (reached > enter) {
+            enter = reached;
+            face = axis;
+        }
+    }
+    if (enter < 0 || enter > leave) return std::nullopt;
+    return RayEntry{enter, direction[face] < 0 ? axes[face] : -axes[face]};
+}
+
+}  // namespace romp
