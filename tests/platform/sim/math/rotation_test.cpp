@@ -1,0 +1,103 @@
+#include <numbers>
+
+#include "tests/support/real_numbers.h"
+
+namespace romp {
+namespace {
+
+/// `vector` turned about one axis, in double precision.
+void Turn(std::array<double, 3>& vector, int axis, Fixed degrees) {
+    const double radians = Real(degrees) * std::numbers::pi / 180;
+    double& a = vector[(axis + 1) % 3];
+    double& b = vector[(axis + 2) % 3];
+    std::tie(a, b) =
+        std::pair{a * std::cos(radians) - b * std::sin(radians), a * std::sin(radians) + b * std::cos(radians)};
+}
+
+TEST(FixedVector, LengthDirectionAndAngleHoldFromTinyToHuge) {
+    SimRandom random{2};
+    for (const Fixed size : {0.001_fx, 1_fx, 1000_fx}) {
+        for (int sample = 0; sample < 2000; ++sample) {
+            const FixedVector3 vector = RandomVector(random, size);
+            const double length = std::hypot(Real(vector.X), Real(vector.Y), Real(vector.Z));
+            ASSERT_NEAR(Real(vector.Length()), length, FixedStep);
+            ASSERT_NEAR(Real(vector.Normalized().X), Real(vector.X) / length, FixedStep);
+            ASSERT_NEAR(Real(Angle(vector, FixedVector3::Up())),
+                        std::acos(Real(vector.Y) / length) * 180 / std::numbers::pi, FixedStep);
+        }
+    }
+    EXPECT_EQ(FixedVector3::Zero().Normalized(), FixedVector3::Zero());
+    EXPECT_EQ(Angle(FixedVector3::Zero(), FixedVector3::Up()), 0);
+}
+
+TEST(FixedQuaternion, EulerAnglesRollThenPitchThenYawAndComeBack) {
+    EXPECT_TRUE(IsNear(FixedQuaternion::FromEuler({0, 90, 0}) * FixedVector3::Forward(), FixedVector3::Right(), 1e-4));
+    SimRandom random{3};
+    for (int sample = 0; sample < 3000; ++sample) {
+        FixedVector3 angles = RandomVector(random, 360);
+        if (sample % 10 == 0) angles.X = sample % 20 ? 90 : -90;
+        const FixedVector3 point = RandomVector(random, 10);
+        std::array expected{Real(point.X), Real(point.Y), Real(point.Z)};
+        for (const int axis : {2, 0, 1}) Turn(expected, axis, angles[axis]);
+
+        const FixedQuaternion rotation = FixedQuaternion::FromEuler(angles);
+        const FixedVector3 turned = rotation * point;
+        for (int axis = 0; axis < 3; ++axis) ASSERT_NEAR(Real(turned[axis]), expected[axis], 0.001);
+        const FixedQuaternion composed = FixedQuaternion::AngleAxis(angles.Y, FixedVector3::Up()) *
+                                         FixedQuaternion::AngleAxis(angles.X, FixedVector3::Right()) *
+                                         FixedQuaternion::AngleAxis(angles.Z, FixedVector3::Forward());
+        ASSERT_TRUE(IsNear(composed * point, turned, 0.002));
+        ASSERT_TRUE(IsNear(rotation.Inverse() * turned, point, 0.002));
+        ASSERT_TRUE(IsNear(FixedQuaternion::FromEuler(rotation.ToEuler()) * point, turned, 0.02));
+
+        const FixedQuaternion look = FixedQuaternion::LookRotation(point);
+        ASSERT_TRUE(IsNear(look * FixedVector3::Forward(), point.Normalized(), 2e-4));
+        ASSERT_NEAR(Real((look * FixedVector3::Right()).Y), 0, 1e-4);
+    }
+}
+
+TEST(FixedQuaternion, BlendsTheShortWayRound) {
+    const FixedQuaternion half = FixedQuaternion::Lerp({}, FixedQuaternion::FromEuler({0, 320, 0}), 0.5_fx);
+    EXPECT_TRUE(IsNear(half.ToEuler(), {0, -20, 0}, 0.01));
+}
+
+TEST(FixedQuaternion, ARiderTurnedEveryTickForAMinuteStaysOnTheSameSpot) {
+    for (const Fixed step : {1_fx, 0.37_fx, 0.5_fx, -1.5_fx, 0.9997_fx, 3_fx}) {
+        const FixedVector3 spot{3, 0, 0};
+        FixedQuaternion platform = FixedQuaternion::Identity();
+        FixedQuaternion facing = platform;
+        FixedVector3 rider = spot;
+        for (int tick = 0; tick < 3600; ++tick) {
+            const FixedQuaternion next = FixedQuaternion::FromEuler(platform.ToEuler() + FixedVector3{0, step, 0});
+            const FixedQuaternion turn = next * platform.Inverse();
+            rider = turn * rider;
+            facing = turn * facing;
+            platform = next;
+        }
+        EXPECT_TRUE(IsNear(platform.Inverse() * rider, spot, 0.02)) << Real(step);
+        EXPECT_TRUE(IsNear(facing * spot, platform * spot, 0.02)) << Real(step);
+        EXPECT_TRUE(IsNear(platform * spot, FixedQuaternion::FromEuler({0, step * 3600, 0}) * spot, 0.05))
+            << Real(step);
+    }
+}
+
+// The sanitizer build is what catches an overflow here.
+TEST(FixedQuaternion, EveryOperandHasAResult) {
+    const auto size = [](const FixedQuaternion& q) { return Real(q.X * q.X + q.Y * q.Y + q.Z * q.Z + q.W * q.W); };
+    SimRandom random{4};
+    for (int sample = 0; sample < 3000; ++sample) {
+        const FixedVector3 vector = AwkwardVector(random);
+        const FixedQuaternion rotation = AwkwardRotation(random);
+        ASSERT_GE(vector.Length(), 0);
+        ASSERT_LE(ClampLength(rotation * vector, 1).Length(), 1.001_fx);
+        ASSERT_LE(Angle(vector, Cross(vector, AwkwardVector(random))), 180);
+        ASSERT_LE(Abs((rotation * AwkwardRotation(random)).ToEuler().X), 90);
+        ASSERT_NEAR(size(FixedQuaternion::LookRotation(vector)), 1, 1e-4);
+        ASSERT_NEAR(size(FixedQuaternion::FromEuler(vector)), 1, 1e-4);
+        ASSERT_NEAR(size(FixedQuaternion::AngleAxis(vector.X, vector)), 1, 1e-4);
+        ASSERT_NEAR(size(FixedQuaternion::Lerp(rotation, AwkwardRotation(random), vector.X)), 1, 1e-4);
+    }
+}
+
+}  // namespace
+}  // namespace romp

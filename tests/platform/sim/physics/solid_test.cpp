@@ -1,0 +1,98 @@
+#include <gmock/gmock.h>
+
+#include "platform/base/json_read.h"
+#include "platform/sim/physics/static_world.h"
+#include "tests/support/json_errors.h"
+#include "tests/support/real_numbers.h"
+
+namespace romp {
+namespace {
+
+std::vector<Solid> SampleSolids() {
+    return {Solid{SimShape::Box({3, 1, 2}), {0, 0, 0}, {}},
+            Solid{SimShape::Box({3, 0.5_fx, 2}, {0, 0.5_fx, 0}), {0, 0, 0}, FixedQuaternion::FromEuler({25, 40, 70})},
+            Solid{SimShape::Sphere(1.5_fx), {0, 0, 0}, {}}, Solid{SimShape::Capsule(0.8_fx, 3), {0, -1, 0}, {}},
+            Solid{SolidTriangle{{{{-2, -1, -2}, {2, 0, -1}, {0, 1, 3}}}}}};
+}
+
+Fixed GapToPoint(const Solid& solid, const FixedVector3& point) { return solid.ContactWith({point, 0, 0}, 100)->Gap; }
+
+TEST(Solid, RaysAndContactsAgreeOnWhereTheSurfaceIs) {
+    SimRandom random{5};
+    for (const Solid& solid : SampleSolids()) {
+        int hits = 0;
+        for (int sample = 0; sample < 600; ++sample) {
+            const SimRay ray{RandomVector(random, 3), RandomVector(random, 1).Normalized(), 4};
+            const std::optional<RayEntry> entry = solid.Cast(ray);
+            if (GapToPoint(solid, ray.Origin) < 0) {
+                ASSERT_FALSE(entry) << "a ray does not hit what it starts inside";
+                continue;
+            }
+            const Fixed clear = entry ? entry->Distance : ray.Length;
+            for (Fixed at = 0; at < clear; at += 0.1_fx) ASSERT_GT(Real(GapToPoint(solid, ray.At(at))), -0.003);
+            if (!entry) continue;
+            ++hits;
+            ASSERT_NEAR(Real(GapToPoint(solid, ray.At(entry->Distance) + entry->Normal)), 1, 0.003);
+        }
+        EXPECT_GT(hits, 20);
+    }
+}
+
+TEST(Solid, ACapsuleIsAsNearAsTheNearestSphereAlongIt) {
+    SimRandom random{6};
+    for (const Solid& solid : SampleSolids()) {
+        for (int sample = 0; sample < 300; ++sample) {
+            SolidCapsule capsule{RandomVector(random, 3), 1, 0.4_fx};
+            Fixed nearest = Fixed::MaxValue();
+            for (Fixed up = 0; up <= 1; up += 1_fx / 64) {
+                nearest = Min(nearest, GapToPoint(solid, capsule.Base + FixedVector3{0, up, 0}));
+            }
+            const Contact contact = *solid.ContactWith(capsule, 100);
+            if (nearest > 0.02_fx) {
+                ASSERT_NEAR(Real(contact.Gap), Real(nearest - capsule.Radius), 0.005);
+            }
+            capsule.Base -= contact.Normal * contact.Gap;
+            ASSERT_GT(Real(solid.ContactWith(capsule, 100)->Gap), -0.005) << "the normal leads out";
+        }
+    }
+}
+
+TEST(StaticGrid, FindsEachOverlappingBoxExactlyOnce) {
+    SimRandom random{7};
+    const auto randomBox = [&](Fixed size) {
+        const FixedVector3 corner = RandomVector(random, 40);
+        return SimBounds::Between(corner, corner + RandomVector(random, size));
+    };
+    std::vector<SimBounds> boxes{{{-500, -41, -500}, {500, -38, 500}}};
+    while (boxes.size() < 400) boxes.push_back(randomBox(12));
+    const StaticGrid grid{boxes};
+
+    for (int sample = 0; sample < 200; ++sample) {
+        const SimBounds region = randomBox(20);
+        std::vector<size_t> expected, found;
+        for (size_t index = 0; index < boxes.size(); ++index) {
+            if (boxes[index].Overlaps(region)) expected.push_back(index);
+        }
+        grid.ForEachIn(region, [&](size_t index) { found.push_back(index); });
+        std::ranges::sort(found);
+        ASSERT_EQ(found, expected);
+    }
+}
+
+TEST(StaticCollider, RefusesWhatCannotBeBuilt) {
+    const std::pair<const char*, const char*> cases[] = {
+        {R"({"Tag": "Wall"})", "needs a Shape"},
+        {R"({"Shape": {"Box": [1, 0, 1]}})", "Shape.Box[1]: a size must be above 0"},
+        {R"({"Shape": {"Box": [1, 1, 1], "Sphere": 1}})", "Shape: expected one of"},
+        {R"({"Shape": {"Sphere": 1}, "Layer": 32})", "Layer: a layer is 0 to 31"},
+        {R"({"Shape": {"Mesh": {"Vertices": [[0, 0, 0]], "Triangles": [[0, 0, 1]]}}})", "Triangles[0]: names a vertex"},
+        {R"({"Shape": {"Mesh": {"Vertices": [[0, 0, 0]], "Triangles": [[0, 0, 0]]}}})", "Triangles[0]: has no area"},
+    };
+    for (const auto& bad : cases) {
+        EXPECT_THAT(JsonErrorOf([&] { ReadJsonAs<StaticCollider>(Json::Parse(bad.first, "level")); }),
+                    testing::HasSubstr(bad.second));
+    }
+}
+
+}  // namespace
+}  // namespace romp
