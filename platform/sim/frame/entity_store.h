@@ -1,0 +1,131 @@
+#pragma once
+
+#include <array>
+#include <bit>
+#include <cstdlib>
+#include <memory>
+#include <tuple>
+
+#include "platform/sim/frame/entity_handle.h"
+#include "platform/sim/frame/sim_model.h"
+
+namespace romp {
+
+inline constexpr int MaxEntities = 1024;
+
+/// A frame's entities, components and globals, as plain memory.
+///
+/// Every component type has a fixed place for every entity, so a component never moves, and one bit per entity says
+/// whether it is there. Only the places in use are copied, and the rest are never touched.
+class EntityStore {
+public:
+    explicit EntityStore(const SimModel& model);
+
+    /// Takes the lowest free index; none when all are taken.
+    EntityHandle Create();
+    /// The entity must have no components left.
+    void Release(EntityHandle entity);
+
+    bool Exists(EntityHandle entity) const {
+        const auto index = static_cast<uint32_t>(entity.Index);
+        return index < MaxEntities && versions[index] == entity.Version && IsAlive(entity.Index);
+    }
+    EntityHandle HandleAt(int index) const { return {index, versions[index]}; }
+
+    bool Has(int type, int index) const { return (groups[index / 64].Present[type] >> index % 64 & 1) != 0; }
+    void Mark(int type, int index) { groups[index / 64].Present[type] |= uint64_t{1} << index % 64; }
+    void Unmark(int type, int index) { groups[index / 64].Present[type] &= ~(uint64_t{1} << index % 64); }
+
+    template <class T>
+    T& ComponentAt(int index) const {
+        return reinterpret_cast<T*>(components[stateTypeId<T>])[SingletonComponent<T> ? 0 : index];
+    }
+
+    template <class T>
+    T& Global() const {
+        return *reinterpret_cast<T*>(globals[stateTypeId<T>]);
+    }
+
+    /// The first index from `index` on whose entity has all the components; `MaxEntities` when there is none.
+    template <class... Components>
+    int NextWith(int index) const {
+        for (; index < usedIndexes; index = (index | 63) + 1) {
+            const Group& group = groups[index / 64];
+            const uint64_t matches = (group.Alive & ... & group.Present[stateTypeId<Components>]) >> index % 64;
+            if (matches) return index + std::countr_zero(matches);
+        }
+        return MaxEntities;
+    }
+
+    void CopyFrom(const EntityStore& other);
+    void Write(FrameWriter& writer) const;
+    /// Into a store that has never held an entity.
+    void Read(FrameReader& reader);
+    void Print(const FrameHeap& heap, Json& out) const;
+
+private:
+    /// The bits of 64 entities.
+    struct Group {
+        uint64_t Alive = 0;
+        std::array<uint64_t, MaxComponentTypes> Present{};
+    };
+
+    bool IsAlive(int index) const { return (groups[index / 64].Alive >> index % 64 & 1) != 0; }
+    int UsedGroups() const { return (usedIndexes + 63) / 64; }
+    std::byte* Place(int type, int index) const;
+    /// Calls `visit(type, index)` for every component, group by group and then type by type.
+    template <class Visitor>
+    void ForEachComponent(Visitor visit) const;
+
+    const SimModel& model;
+    std::unique_ptr<std::byte[]> memory;
+    size_t globalsSize = 0;
+    std::array<std::byte*, MaxComponentTypes> globals{};
+    std::array<std::byte*, MaxComponentTypes> components{};
+    int usedIndexes = 0;  ///< Indexes from here on have never held an entity.
+    std::array<Group, MaxEntities / 64> groups{};
+    std::array<int32_t, MaxEntities> versions{};
+};
+
+/// Walks the entities that have all the components, by ascending index, yielding each with its components. Entities
+/// may be created and destroyed meanwhile: each step goes on to the next index that matches at that moment.
+template <class... Components>
+class EntityRange {
+public:
+    explicit EntityRange(const EntityStore& store) : store(store) {}
+
+    struct End {};
+    struct Iterator {
+        const EntityStore& Store;
+        int Index;
+
+        std::tuple<EntityHandle, Components&...> operator*() const {
+            return {Store.HandleAt(Index), Store.ComponentAt<std::remove_const_t<Components>>(Index)...};
+        }
+        void operator++() { Index = Next(Store, Index + 1); }
+        bool operator==(End) const { return Index == MaxEntities; }
+    };
+    Iterator begin() const { return {store, Next(store, 0)}; }
+    End end() const { return {}; }
+
+    /// None when no entity matches.
+    EntityHandle First() const {
+        const int index = Next(store, 0);
+        return index == MaxEntities ? EntityHandle{} : store.HandleAt(index);
+    }
+
+    int Count() const {
+        int count = 0;
+        for (Iterator at = begin(); at != end(); ++at) ++count;
+        return count;
+    }
+
+private:
+    static int Next(const EntityStore& store, int index) {
+        return store.NextWith<std::remove_const_t<Components>...>(index);
+    }
+
+    const EntityStore& store;
+};
+
+}  // namespace romp
