@@ -35,6 +35,12 @@ struct EngineParts {
 
     static EngineParts& Current() { return *Engine::Current().parts; }
 
+    template <class Call>
+    void EachService(Call call) {
+        // A service may add another.
+        for (std::size_t index = 0; index < Services.size(); ++index) Guarded([&] { call(*Services[index].Service); });
+    }
+
     const Calendar& Date;
     PreferenceStore Store;
     RandomSource Random;
@@ -171,9 +177,7 @@ void Engine::RunPhysics() {
 }
 
 void Engine::RunServices(FramePhase phase) {
-    // A service may add another.
-    for (std::size_t index = 0; index < parts->Services.size(); ++index)
-        Guarded([&] { parts->Services[index].Service->Run(phase); });
+    parts->EachService([phase](EngineService& service) { service.Run(phase); });
 }
 
 void Engine::RunPhase(FramePhase phase) {
@@ -195,6 +199,7 @@ void Engine::SetPaused(bool paused) {
     MakeCurrent();
     parts->Store.BeginFrame();
     parts->Objects.TellPause(paused);
+    parts->EachService([paused](EngineService& service) { service.OnPause(paused); });
     parts->Store.Save();
     parts->Store.EndFrame();
 }

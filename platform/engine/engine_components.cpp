@@ -1,9 +1,10 @@
 #include "platform/engine/engine_components.h"
 
+#include "platform/engine/audio/sound_source.h"
 #include "platform/engine/scene/component_registry.h"
 
 namespace romp {
 
-void RegisterEngineComponents([[maybe_unused]] ComponentRegistry& registry) {}
+void RegisterEngineComponents(ComponentRegistry& registry) { RegisterSoundComponents(registry); }
 
 }  // namespace romp

@@ -24,6 +24,7 @@ public:
     virtual ~EngineService() = default;
 
     virtual void Run(FramePhase /*phase*/) {}
+    virtual void OnPause(bool /*paused*/) {}
 };
 
 }  // namespace romp
