@@ -87,12 +87,13 @@ void LifeCycle::TellAll(void (Component::*callback)(bool), bool value) {
 }
 
 void LifeCycle::DestroyQueued() {
-    const bool anyQueued = !destructionQueue.empty();
-    do {
+    routines.Sweep();
+    if (destructionQueue.empty()) return;
+    while (!destructionQueue.empty()) {
         Retire(std::exchange(destructionQueue, {}));
         routines.Sweep();
-    } while (!destructionQueue.empty());
-    if (anyQueued) FreeRetired();
+    }
+    FreeRetired();
 }
 
 void LifeCycle::Retire(const std::vector<SceneObject*>& queued) {
