@@ -20,7 +20,9 @@ public:
         if (count < path.size()) {
             path[count++] = {position, flags};
         } else if (count > 0) {
-            path.back().Flags = WaypointFlags::ReplanWhenReached;
+            // A jump cannot be taken without its end, so the new plan, made at its start, brings it up again.
+            if (path.back().Flags == WaypointFlags::LinkStart) path.back().Flags = WaypointFlags::None;
+            path.back().Flags |= WaypointFlags::ReplanWhenReached;
         }
     }
 

@@ -27,6 +27,11 @@ struct SimBounds {
     /// All the space that the box passes through on the way to `motion` from where it is.
     constexpr SimBounds Swept(const FixedVector3& motion) const { return Joined({Low + motion, High + motion}); }
 
+    /// Whether the box comes within `reach` of `point` along every axis.
+    constexpr bool IsWithin(Fixed reach, const FixedVector3& point) const {
+        return Overlaps(SimBounds{point, point}.Grown(reach));
+    }
+
     constexpr bool Overlaps(const SimBounds& other) const {
         return Low.X <= other.High.X && other.Low.X <= High.X && Low.Z <= other.High.Z && other.Low.Z <= High.Z &&
                Low.Y <= other.High.Y && other.Low.Y <= High.Y;

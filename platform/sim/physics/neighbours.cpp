@@ -1,0 +1,42 @@
+#include "platform/sim/physics/neighbours.h"
+
+#include <algorithm>
+
+#include "platform/sim/physics/character_mover.h"
+#include "platform/sim/physics/sim_body.h"
+#include "platform/sim/physics/solid_search.h"
+
+namespace romp {
+namespace {
+
+Neighbour::Role RoleOf(const SimFrame& frame, const ColliderInfo& collider) {
+    using enum Neighbour::Role;
+    if (collider.IsTrigger) return Trigger;
+    if (collider.Static) return Obstacle;
+    if (frame.Has<CharacterMover>(collider.Entity)) return Character;
+    return frame.Has<SimBody>(collider.Entity) ? Ball : Obstacle;
+}
+
+}  // namespace
+
+int CountSubsteps(const FixedVector3& motion, Fixed radius) {
+    const Fixed longest = Max(Max(Abs(motion.X), Abs(motion.Y)), Abs(motion.Z));
+    return std::clamp(CeilToInt(2 * longest / radius), 1, 32);
+}
+
+Neighbours::Neighbours(const SimFrame& frame, const SimBounds& region, EntityHandle self) {
+    ForEachStaticSolidIn(frame, region, AllLayers, [&](const ColliderInfo& collider, const Solid& solid) {
+        list.TryAdd(collider, solid, RoleOf(frame, collider));
+    });
+    ForEachEntitySolidIn(frame, region, AllLayers, self, [&](const ColliderInfo& collider, const Solid& solid) {
+        if (const Solid* kept = entitySolids.TryAdd(solid)) list.TryAdd(collider, *kept, RoleOf(frame, collider));
+    });
+}
+
+void Neighbours::Measure(const SolidCapsule& capsule, Fixed maxGap) {
+    if (measuredAt == capsule.Base) return;
+    measuredAt = capsule.Base;
+    for (Neighbour& neighbour : list) neighbour.Nearest = neighbour.Form.ContactWith(capsule, maxGap);
+}
+
+}  // namespace romp

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "platform/sim/assets/sim_map.h"
+#include "platform/sim/frame/sim_transform.h"
+#include "platform/sim/physics/sim_collider.h"
+#include "platform/sim/physics/static_switches.h"
+
+namespace romp {
+
+/// Calls `visit(info, solid)` for the enabled static colliders on `layers` near `region`.
+template <class Visit>
+void ForEachStaticSolidIn(const SimFrame& frame, const SimBounds& region, int32_t layers, Visit visit) {
+    const StaticWorld& world = frame.Map().Statics;
+    world.ForEachSolidIn(region, [&](int32_t index, const Solid& solid) {
+        const StaticCollider& collider = world[index];
+        if (!IsOnLayers(collider.Layer, layers) || !IsStaticEnabled(frame, index)) return;
+        visit(ColliderInfo{{.StaticIndex = index}, &collider, 0, collider.IsTrigger}, solid);
+    });
+}
+
+/// Calls `visit(info, solid)` for the enabled colliders of entities other than `except` on `layers` near `region`.
+/// Entities are few and the rules move them at any time, so they are looked at one by one, as they are now.
+template <class Visit>
+void ForEachEntitySolidIn(const SimFrame& frame, const SimBounds& region, int32_t layers, EntityHandle except,
+                          Visit visit) {
+    for (auto [entity, transform, collider] : frame.Each<SimTransform, SimCollider>()) {
+        if (!region.IsWithin(collider.Shape.Reach, transform.Position)) continue;
+        if (entity == except || !collider.Enabled || !IsOnLayers(collider.Layer, layers)) continue;
+        visit(ColliderInfo{{.Entity = entity}, nullptr, collider.UserTag, collider.IsTrigger},
+              Solid{collider.Shape, transform.Position, transform.Rotation});
+    }
+}
+
+}  // namespace romp
