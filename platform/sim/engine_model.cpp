@@ -4,12 +4,17 @@
 #include "platform/sim/assets/simulation_config.h"
 #include "platform/sim/frame/model_builder.h"
 #include "platform/sim/frame/sim_transform.h"
+#include "platform/sim/navigation/path_finder.h"
+#include "platform/sim/physics/character_mover.h"
+#include "platform/sim/physics/sim_body.h"
+#include "platform/sim/physics/static_switches.h"
 
 namespace romp {
 
 ModelBuilder::ModelBuilder() {
-    AddComponents<SimTransform, SimView>();
-    AddAssetClasses<EntityTemplate, SimulationConfig>();
+    AddComponents<SimTransform, SimView, SimCollider, SimBody, CharacterMover, PathFinder>();
+    AddGlobals<StaticSwitches>();
+    AddAssetClasses<EntityTemplate, SimulationConfig, CharacterMoverConfig>();
 }
 
 void ModelBuilder::Register(std::vector<StateType>& types, const StateType& type, int& id) {

@@ -31,7 +31,8 @@ void NavigationSystem::Update(SimFrame& frame) {
         }
         const std::optional<Waypoint> reached = Arrive(finder, transform.Position);
         const Waypoint* next = finder.NextWaypoint();
-        finder.Velocity = next ? (next->Position - transform.Position).Flattened().Normalized() * finder.Speed : FixedVector3{};
+        finder.Velocity =
+            next ? (next->Position - transform.Position).Flattened().Normalized() * finder.Speed : FixedVector3{};
         if (reached) frame.Raise(OnWaypointReached{entity, *reached});
     }
 }

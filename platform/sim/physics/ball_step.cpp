@@ -26,7 +26,8 @@ SimBounds ReachOf(const FixedVector3& position, Fixed radius, const FixedVector3
 
 }  // namespace
 
-BallStep::Touches BallStep::Run(SimFrame& frame, EntityHandle ball, SimTransform& transform, SimBody& body, Fixed radius) {
+BallStep::Touches BallStep::Run(SimFrame& frame, EntityHandle ball, SimTransform& transform, SimBody& body,
+                                Fixed radius) {
     const Fixed seconds = frame.DeltaTime();
     const Fixed kept = Max(0, 1 - body.Drag * seconds);
     const FixedVector3 acceleration = frame.Config().Gravity + std::exchange(body.Force, {}) / body.Mass;

@@ -124,7 +124,8 @@ void CharacterMove::MeetCharactersAndBalls() {
         const Contact& contact = *neighbour.Nearest;
         if (contact.Gap >= -OverlapTolerance) continue;
         const FixedVector3 away = contact.Normal.Flattened().Normalized();
-        shove -= (away == FixedVector3::Zero() ? PartingDirection(character, neighbour.Collider.Entity) : away) * contact.Gap;
+        shove -= (away == FixedVector3::Zero() ? PartingDirection(character, neighbour.Collider.Entity) : away) *
+                 contact.Gap;
     }
     if (shove != FixedVector3::Zero()) TryMove(ClampLength(shove / 2, PartingSpeed * frame.DeltaTime()));
 }

@@ -9,7 +9,8 @@ namespace {
 constexpr CharacterMoverConfig DefaultSettings;
 
 /// Changes the velocity as the character's legs and gravity do in one tick.
-void Accelerate(CharacterMover& mover, const CharacterMoverConfig& settings, const FixedVector3& heading, Fixed seconds) {
+void Accelerate(CharacterMover& mover, const CharacterMoverConfig& settings, const FixedVector3& heading,
+                Fixed seconds) {
     const bool braking = heading == FixedVector3::Zero();
     const Fixed rate = mover.Grounded ? (braking ? settings.Braking : settings.Acceleration)
                                       : (braking ? settings.AirBraking : settings.AirAcceleration);

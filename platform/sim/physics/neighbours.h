@@ -21,7 +21,8 @@ int CountSubsteps(const FixedVector3& motion, Fixed radius);
 struct Neighbour {
     enum class Role : uint8_t { Obstacle, Ball, Character, Trigger, Ignored };
 
-    Neighbour(const ColliderInfo& collider, const Solid& form, Role acts) : Collider(collider), Form(form), Acts(acts) {}
+    Neighbour(const ColliderInfo& collider, const Solid& form, Role acts)
+        : Collider(collider), Form(form), Acts(acts) {}
 
     ColliderInfo Collider;
     const Solid& Form;

@@ -19,11 +19,14 @@ void Trace(const SimFrame& frame, const SimRay& ray, QueryKinds kinds, int32_t l
         if (!entry || entry->Distance < from || entry->Distance >= before) return;
         found(SimHit{info, ray.At(entry->Distance), entry->Normal, entry->Distance});
     };
-    const auto around = [&](Fixed from, Fixed to) { return SimBounds::Between(ray.At(from), ray.At(to)).Grown(0.001_fx); };
+    const auto around = [&](Fixed from, Fixed to) {
+        return SimBounds::Between(ray.At(from), ray.At(to)).Grown(0.001_fx);
+    };
 
     for (Fixed from = 0; from <= ray.Length && IsFlagSet(kinds, QueryKinds::Statics); from += Stretch) {
-        ForEachStaticSolidIn(frame, around(from, Min(from + Stretch, ray.Length)), layers,
-                             [&](const ColliderInfo& info, const Solid& solid) { cast(info, solid, from, from + Stretch); });
+        ForEachStaticSolidIn(
+            frame, around(from, Min(from + Stretch, ray.Length)), layers,
+            [&](const ColliderInfo& info, const Solid& solid) { cast(info, solid, from, from + Stretch); });
     }
     ForEachEntitySolidIn(frame, around(0, ray.Length), layers, {}, [&](const ColliderInfo& info, const Solid& solid) {
         const QueryKinds kind = frame.Has<SimBody>(info.Entity) ? QueryKinds::Dynamics : QueryKinds::Kinematics;
@@ -56,8 +59,8 @@ SimHits RaycastAll(const SimFrame& frame, const FixedVector3& origin, const Fixe
     return hits;
 }
 
-std::optional<SimHit> Linecast(const SimFrame& frame, const FixedVector3& from, const FixedVector3& to, QueryKinds kinds,
-                               int32_t layers) {
+std::optional<SimHit> Linecast(const SimFrame& frame, const FixedVector3& from, const FixedVector3& to,
+                               QueryKinds kinds, int32_t layers) {
     return Raycast(frame, from, to - from, Distance(from, to), kinds, layers);
 }
 

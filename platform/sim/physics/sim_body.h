@@ -13,13 +13,13 @@ struct SimBody {
     static constexpr size_t MaxTouches = 10;
 
     Fixed Mass = 1;
-    Fixed Restitution = 0.6_fx;          ///< The share of its speed that a bounce gives back.
-    Fixed Friction = 0.6_fx;             ///< The grip that turns sliding into rolling.
-    Fixed RollingResistance = 0.05_fx;   ///< The steepest gradient on which it comes to rest.
-    Fixed Drag = 0.15_fx;                ///< The share of its speed that it loses each second.
+    Fixed Restitution = 0.6_fx;         ///< The share of its speed that a bounce gives back.
+    Fixed Friction = 0.6_fx;            ///< The grip that turns sliding into rolling.
+    Fixed RollingResistance = 0.05_fx;  ///< The steepest gradient on which it comes to rest.
+    Fixed Drag = 0.15_fx;               ///< The share of its speed that it loses each second.
     FixedVector3 Velocity;
-    FixedVector3 AngularVelocity;        ///< Radians per second about each axis.
-    FixedVector3 Force;                  ///< Acts throughout the next step, and is then spent.
+    FixedVector3 AngularVelocity;                 ///< Radians per second about each axis.
+    FixedVector3 Force;                           ///< Acts throughout the next step, and is then spent.
     std::array<ColliderId, MaxTouches> Touching;  ///< What it touched in its last step.
 
     ROMP_FIELDS(Mass, Restitution, Friction, RollingResistance, Drag, Velocity, AngularVelocity, Force, Touching)
