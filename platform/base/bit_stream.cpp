@@ -65,6 +65,21 @@ void BitStream::Serialize(std::optional<std::string>& text) {
     SerializeCharacters(writing ? *text : text.emplace());
 }
 
+void BitStream::Serialize(Bytes& bytes) {
+    if (position % 8 != 0) return SerializeElements(bytes);
+    auto count = static_cast<uint32_t>(bytes.size());
+    Serialize(count);
+    if (count > BitsLeft() / 8) Fail();
+    if (failed) count = 0;
+    if (writing) {
+        output.insert(output.end(), bytes.begin(), bytes.begin() + count);
+    } else {
+        const ByteView read = input.subspan(position / 8, count);
+        bytes.assign(read.begin(), read.end());
+    }
+    position += count * size_t{8};
+}
+
 void BitStream::SerializeCharacters(std::string& text) {
     if (writing && text.size() > std::numeric_limits<uint16_t>::max()) return Fail();
     auto length = static_cast<uint16_t>(text.size());

@@ -50,6 +50,7 @@ public:
     void Serialize(T& value);
     void Serialize(std::string& text);
     void Serialize(std::optional<std::string>& text);
+    void Serialize(Bytes& bytes);
 
     template <class T>
     void SerializeFields(T& value) {

@@ -1,0 +1,73 @@
+#include "platform/net/relay/match_participant.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "platform/net/relay/relay_messages.h"
+
+namespace romp {
+namespace {
+
+/// Leaves room in a datagram for the packet's other fields.
+constexpr size_t MaxUnreliableRecordBytes = MaxMessageBytes(Delivery::Unreliable) - 32;
+constexpr size_t BacklogChunkBytes = 32 << 10;
+/// Holds back the rest of a backlog from a client that is paused or slow.
+constexpr size_t MaxBacklogInFlightBytes = 512 << 10;
+constexpr size_t MaxWaitingSubmissions = 256;
+
+}  // namespace
+
+void MatchParticipant::Send(MatchNotice notice, Delivery delivery) const {
+    gateway->Send(Peer, RelayNotice{std::move(notice)}, delivery);
+}
+
+bool MatchParticipant::Feed(const TickHistory& history) {
+    int next = std::max(receivedTick, sentReliablyTick) + 1;
+    if (next < history.FirstTick()) return false;
+
+    const size_t unacknowledgedBytes = history.BytesFrom(std::max(receivedTick + 1, history.FirstTick()));
+    while (history.BytesFrom(next) > MaxUnreliableRecordBytes &&
+           unacknowledgedBytes - history.BytesFrom(next) < MaxBacklogInFlightBytes) {
+        TickPacket backlog{.FirstTick = next};
+        next += history.Copy(next, BacklogChunkBytes, backlog.Records);
+        sentReliablyTick = next - 1;
+        Send(std::move(backlog));
+    }
+
+    TickPacket packet{.FirstTick = next, .InputTick = inputTick, .ClockOffsetMs = std::exchange(clockOffsetMs, std::nullopt)};
+    if (history.BytesFrom(next) <= MaxUnreliableRecordBytes) history.Copy(next, MaxUnreliableRecordBytes, packet.Records);
+    Send(std::move(packet), Delivery::Unreliable);
+    return true;
+}
+
+void MatchParticipant::Receive(const InputPacket& packet, int confirmedTick, NetTime matchTime) {
+    receivedTick = std::max(receivedTick, std::min(packet.ReceivedTick, confirmedTick));
+    clockOffsetMs = static_cast<int32_t>(matchTime / std::chrono::milliseconds{1} - packet.SentAtMs);
+    int64_t tick = packet.FirstTick;
+    for (const RawInput& input : packet.Inputs) {
+        if (tick > confirmedTick && tick <= confirmedTick + MaxTicksAhead) {
+            inputs[tick % MaxTicksAhead] = {static_cast<int>(tick), input};
+            inputTick = std::max(inputTick, static_cast<int>(tick));
+        }
+        ++tick;
+    }
+}
+
+bool MatchParticipant::Receive(const Submission& submission) {
+    if (submission.Content.size() > Submission::MaxBytes || submissions.size() == MaxWaitingSubmissions) return false;
+    submissions.push_back(submission);
+    return true;
+}
+
+RelayedSlot MatchParticipant::Confirm(int tick, const RawInput& previous) {
+    const EarlyInput& sent = inputs[tick % MaxTicksAhead];
+    const bool inTime = sent.Tick == tick;
+    RelayedSlot slot{.Present = true, .Replaced = !inTime, .Input = inTime ? sent.Input : previous.Repeated()};
+    if (!submissions.empty()) {
+        slot.Submitted = std::move(submissions.front());
+        submissions.pop_front();
+    }
+    return slot;
+}
+
+}  // namespace romp

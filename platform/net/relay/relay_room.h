@@ -1,0 +1,56 @@
+#pragma once
+
+#include "platform/net/relay/match_plugin.h"
+#include "platform/net/relay/relay_messages.h"
+
+namespace romp {
+
+/// One room on the relay, with its match. Rooms share nothing.
+class RelayRoom {
+public:
+    static bool CanBeMadeWith(const RoomOptions& options);
+    RelayRoom(Gateway& door, const std::string& name, const EnterRoom& request, size_t maxHistoryBytes);
+
+    bool IsOfApplication(const EnterRoom& request) const;
+    /// Whether random matchmaking may send this user here.
+    bool Suits(const EnterRoom& request, const std::string& userId) const;
+    /// Gives the user a place, or the one that was kept for them. Returns why not, when it does neither.
+    std::optional<ReturnCode> Enter(PeerId peer, const std::string& userId, const EnterRoom& request);
+    /// A player who did not choose to leave keeps the place for the room's player time-to-live.
+    void Leave(PeerId peer, DisconnectCause cause);
+    /// False for a request that no honest client sends.
+    bool Handle(PeerId peer, const RelayRequest& request);
+    void Update();
+
+    size_t PlayerCount() const { return state.Players.size(); }
+    /// When the room goes unless someone comes back; never while someone is connected.
+    NetTime ExpiresAt() const { return PlayerCount() == 0 ? emptySince + emptyRoomTtl : NetTime::max(); }
+
+private:
+    /// Someone who is connected, or whose place is kept.
+    struct Member {
+        std::string UserId;
+        int ActorNumber = 0;
+        PeerId Peer = 0;            ///< 0 while away.
+        RoomPlayer WhileAway;       ///< What the room's state said of them.
+        NetTime KeptUntil = NetTime::max();
+    };
+
+    std::optional<ReturnCode> RefusalOfNewcomer() const;
+    void Change(RoomChange change);
+    void Broadcast(const RelayNotice& notice, PeerId except = 0);
+
+    Gateway& gateway;
+    std::string appId;
+    std::string appVersion;
+    std::vector<std::string> listedProperties;
+    NetTime playerTtl;
+    NetTime emptyRoomTtl;
+    RoomState state;
+    std::vector<Member> members;
+    int lastActorNumber = 0;
+    NetTime emptySince{};
+    std::optional<MatchPlugin> match;
+};
+
+}  // namespace romp

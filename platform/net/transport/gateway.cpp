@@ -1,0 +1,75 @@
+#include "platform/net/transport/gateway.h"
+
+#include "platform/base/log.h"
+
+namespace romp {
+
+Gateway::Gateway(Transport& listener, const NetClock& time, std::string regionName)
+    : transport{listener}, clock{time}, region{std::move(regionName)} {}
+
+void Gateway::Offer(ServiceKind kind, NetService& service) { services[kind] = &service; }
+
+void Gateway::Poll() {
+    const NetTime now = clock.Now();
+    while (const auto event = transport.Poll()) {
+        switch (event->Type) {
+            case TransportEvent::Kind::Connected: Greet(event->Peer, now); break;
+            case TransportEvent::Kind::Received: Receive(*event, now); break;
+            case TransportEvent::Kind::Disconnected: Forget(event->Peer, event->Cause); break;
+        }
+    }
+    DropLoiterers(now);
+}
+
+void Gateway::Greet(PeerId id, NetTime now) {
+    const Peer& peer = peers[id] = {.Nonce = NewChallenge(), .ConnectedAt = now};
+    Send(id, Greeting{.Nonce = peer.Nonce});
+}
+
+void Gateway::Receive(const TransportEvent& event, NetTime now) {
+    const auto found = peers.find(event.Peer);
+    if (found == peers.end()) return;
+    Peer& peer = found->second;
+    TrafficBudget& budget = event.Channel == Delivery::Reliable ? peer.Reliable : peer.Unreliable;
+    if (!budget.Spend(event.Message.size(), now)) {
+        Drop(event.Peer, DisconnectCause::TooMuchTraffic);
+    } else if (!peer.Service) {
+        Admit(event.Peer, peer, event.Message);
+    } else if (!peer.Service->OnMessage(event.Peer, event.Message)) {
+        Drop(event.Peer, DisconnectCause::MalformedMessage);
+    }
+}
+
+void Gateway::Admit(PeerId id, Peer& peer, ByteView message) {
+    const auto credentials = Decode<Credentials>(message);
+    if (!credentials || !services.contains(credentials->Service)) return Drop(id, DisconnectCause::MalformedMessage);
+    if (credentials->UserId != UserIdOf(credentials->Key) || !IsSignedBy(credentials->Key, peer.Nonce, credentials->Proof)) {
+        return Drop(id, DisconnectCause::AuthenticationFailed);
+    }
+    Send(id, Admission{region});
+    peer.Service = services[credentials->Service];
+    peer.Service->OnPeerAdmitted(id, credentials->UserId);
+}
+
+void Gateway::DropLoiterers(NetTime now) {
+    if (now < nextLoitererCheck) return;
+    nextLoitererCheck = now + std::chrono::seconds{1};
+    std::vector<PeerId> loiterers;
+    for (const auto& [id, peer] : peers) {
+        if (!peer.Service && now - peer.ConnectedAt > ConnectionTimeout) loiterers.push_back(id);
+    }
+    for (const PeerId id : loiterers) Drop(id, DisconnectCause::TimedOut);
+}
+
+void Gateway::Drop(PeerId id, DisconnectCause cause) {
+    Log::Warning("Dropped connection {}: {}", id, EnumName(cause));
+    transport.Disconnect(id, cause);
+    Forget(id, cause);
+}
+
+void Gateway::Forget(PeerId id, DisconnectCause cause) {
+    const auto peer = peers.extract(id);
+    if (peer && peer.mapped().Service) peer.mapped().Service->OnPeerLeft(id, cause);
+}
+
+}  // namespace romp

@@ -1,0 +1,273 @@
+#include "platform/net/transport/udp_network.h"
+
+#include <enet/enet.h>
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <charconv>
+#include <deque>
+#include <mutex>
+#include <stdexcept>
+#include <string>
+#include <thread>
+
+namespace romp {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr size_t ChannelCount = 2;  // One for each Delivery.
+constexpr int ListenerSocketBytes = 8 << 20;
+constexpr size_t MaxPeersFromOneAddress = 64;
+constexpr size_t MaxUnacknowledgedBytes = 4 << 20;
+constexpr size_t MaxBytesKeptWhileAway = 4 << 20;
+constexpr auto KeepAliveInterval = 50ms;
+constexpr enet_uint32 SweepIntervalMs = 250;
+constexpr auto TimeoutMs = static_cast<enet_uint32>(ConnectionTimeout / 1ms);
+/// Each read takes up to 256 datagrams.
+constexpr int MaxReadsPerRun = 16;
+/// A peer id is a serial number above the index of its ENet peer.
+constexpr int IndexBits = 12;
+
+std::optional<ENetAddress> Resolve(std::string_view text) {
+    const size_t colon = text.rfind(':');
+    if (colon == std::string_view::npos) return std::nullopt;
+    ENetAddress address{};
+    const char* end = text.data() + text.size();
+    const auto parsed = std::from_chars(text.data() + colon + 1, end, address.port);
+    if (parsed.ec != std::errc{} || parsed.ptr != end) return std::nullopt;
+    if (enet_address_set_host(&address, std::string{text.substr(0, colon)}.c_str()) != 0) return std::nullopt;
+    return address;
+}
+
+bool IsLoopback(const ENetAddress& address) { return ENET_NET_TO_HOST_32(address.host) >> 24 == 127; }
+
+DisconnectCause ReadCause(enet_uint32 code) {
+    const auto cause = static_cast<DisconnectCause>(code);
+    return IsDeclared(cause) ? cause : DisconnectCause::ClosedByServer;
+}
+
+struct PacketDeleter {
+    void operator()(ENetPacket* packet) const { enet_packet_destroy(packet); }
+};
+
+class UdpTransport final : public Transport {
+public:
+    UdpTransport(ENetHost* created, bool accepts) : host{created}, listening{accepts}, links(created->peerCount) {
+        host->maximumPacketSize = MaxMessageBytes(Delivery::Reliable);
+        host->maximumWaitingData = 8 * host->maximumPacketSize;
+    }
+
+    ~UdpTransport() override {
+        SetKeepAlive(false);
+        const auto cause = listening ? DisconnectCause::ClosedByServer : DisconnectCause::DisconnectByClientLogic;
+        for (const Link& link : links) Disconnect(link.Id, cause);
+        enet_host_destroy(host);
+    }
+
+    std::optional<PeerId> Connect(std::string_view address) override {
+        const auto resolved = Resolve(address);
+        const std::scoped_lock lock{mutex};
+        ENetPeer* peer = resolved ? enet_host_connect(host, &*resolved, ChannelCount, 0) : nullptr;
+        if (!peer) return std::nullopt;
+        return Adopt(*peer).Id;
+    }
+
+    void Send(PeerId id, ByteView message, Delivery delivery) override {
+        const std::scoped_lock lock{mutex};
+        ENetPeer* peer = Find(id);
+        if (!peer) return;
+        const bool reliable = delivery == Delivery::Reliable;
+        ENetPacket* packet = enet_packet_create(message.data(), message.size(), reliable ? ENET_PACKET_FLAG_RELIABLE : 0);
+        if (!packet) return;
+        if (reliable) CountUntilAcknowledged(*packet, LinkOf(*peer));
+        if (enet_peer_send(peer, static_cast<enet_uint8>(delivery), packet) != 0) enet_packet_destroy(packet);
+    }
+
+    void Disconnect(PeerId id, DisconnectCause cause) override {
+        const std::scoped_lock lock{mutex};
+        std::erase_if(pending, [id](const Pending& waiting) { return waiting.Event.Peer == id; });
+        if (ENetPeer* peer = Find(id)) Drop(*peer, cause);
+    }
+
+    std::optional<TransportEvent> Poll() override {
+        const std::scoped_lock lock{mutex};
+        if (pending.empty() && !Fetch()) return std::nullopt;
+        current = std::move(pending.front());
+        pending.pop_front();
+        return current.Event;
+    }
+
+    void Flush() override {
+        const std::scoped_lock lock{mutex};
+        enet_host_flush(host);
+    }
+
+    void SetKeepAlive(bool on) override {
+        if (!on) {
+            keepAlive = {};
+        } else if (!keepAlive.joinable()) {
+            keepAlive = std::jthread{[this](const std::stop_token& stop) { KeepAlive(stop); }};
+        }
+    }
+
+    uint16_t Port() const override { return host->address.port; }
+
+private:
+    struct Link {
+        PeerId Id = 0;
+        bool Established = false;
+        enet_uint32 LastHeardMs = 0;
+        size_t UnacknowledgedBytes = 0;
+    };
+
+    struct Pending {
+        TransportEvent Event;
+        std::unique_ptr<ENetPacket, PacketDeleter> Packet{};
+    };
+
+    Link& LinkOf(const ENetPeer& peer) { return links[peer.incomingPeerID]; }
+
+    ENetPeer* Find(PeerId id) {
+        const size_t index = id & ((1 << IndexBits) - 1);
+        return id != 0 && index < links.size() && links[index].Id == id ? &host->peers[index] : nullptr;
+    }
+
+    Link& Adopt(ENetPeer& peer) {
+        // Silence is judged in Sweep: ENet's own check backs off with its resends, and so can be twice as late.
+        enet_peer_timeout(&peer, 0, 2 * TimeoutMs, 2 * TimeoutMs);
+        return LinkOf(peer) = {.Id = ++serial << IndexBits | peer.incomingPeerID, .LastHeardMs = enet_time_get()};
+    }
+
+    void Drop(ENetPeer& peer, DisconnectCause cause) {
+        enet_peer_disconnect_now(&peer, static_cast<enet_uint32>(cause));
+        LinkOf(peer).Id = 0;
+    }
+
+    static void CountUntilAcknowledged(ENetPacket& packet, Link& link) {
+        link.UnacknowledgedBytes += packet.dataLength;
+        packet.userData = &link;
+        packet.freeCallback = [](ENetPacket* freed) {
+            static_cast<Link*>(freed->userData)->UnacknowledgedBytes -= freed->dataLength;
+        };
+    }
+
+    /// Adds to the pending events; false ends the run of polls.
+    bool Fetch() {
+        const size_t before = pending.size();
+        ENetEvent event;
+        while (pending.size() == before) {
+            // Reading the socket also walks every peer, so what is already read is handed out first.
+            if (enet_host_check_events(host, &event) <= 0 &&
+                (++reads > MaxReadsPerRun || enet_host_service(host, &event, 0) <= 0)) {
+                Sweep();
+                break;
+            }
+            Translate(event);
+        }
+        if (pending.size() == before) reads = 0;
+        return pending.size() != before;
+    }
+
+    void Translate(const ENetEvent& event) {
+        Link& link = LinkOf(*event.peer);
+        if (event.type == ENET_EVENT_TYPE_CONNECT) {
+            if (link.Id == 0 && !listening) return Drop(*event.peer, DisconnectCause::DisconnectByClientLogic);
+            if (link.Id == 0) Adopt(*event.peer);
+            link.Established = true;
+            // A throttle that may fall throws input away whenever the round trip wavers.
+            enet_peer_throttle_configure(event.peer, ENET_PEER_PACKET_THROTTLE_INTERVAL, ENET_PEER_PACKET_THROTTLE_SCALE, 0);
+            pending.push_back({{.Type = TransportEvent::Kind::Connected, .Peer = link.Id}});
+        } else if (event.type == ENET_EVENT_TYPE_RECEIVE) {
+            link.LastHeardMs = host->serviceTime;
+            Pending& added = pending.emplace_back();
+            added.Packet.reset(event.packet);
+            added.Event = {.Type = TransportEvent::Kind::Received,
+                           .Peer = link.Id,
+                           .Message = {event.packet->data, event.packet->dataLength},
+                           .Channel = event.packet->flags & ENET_PACKET_FLAG_RELIABLE ? Delivery::Reliable : Delivery::Unreliable};
+        } else if (link.Id != 0) {
+            ReportLoss(link.Id, ReadCause(event.data));
+            link.Id = 0;
+        }
+    }
+
+    void ReportLoss(PeerId id, DisconnectCause cause) {
+        pending.push_back({{.Type = TransportEvent::Kind::Disconnected, .Peer = id, .Cause = cause}});
+    }
+
+    /// Drops peers that have gone silent, or that take messages more slowly than they are sent.
+    void Sweep() {
+        const enet_uint32 now = host->serviceTime;
+        if (now - lastSweepMs < SweepIntervalMs) return;
+        lastSweepMs = now;
+        for (ENetPeer& peer : std::span{host->peers, host->peerCount}) {
+            const Link& link = LinkOf(peer);
+            if (link.Id == 0) continue;
+            const bool silent = std::min(now - link.LastHeardMs, now - peer.lastReceiveTime) > TimeoutMs;
+            if (!silent && link.UnacknowledgedBytes <= MaxUnacknowledgedBytes) continue;
+            const auto cause = link.Established ? DisconnectCause::TimedOut : DisconnectCause::ServerUnreachable;
+            ReportLoss(link.Id, cause);
+            Drop(peer, cause);
+        }
+    }
+
+    void KeepAlive(const std::stop_token& stop) {
+        size_t keptBytes = 0;
+        while (!stop.stop_requested() && keptBytes < MaxBytesKeptWhileAway) {
+            std::this_thread::sleep_for(KeepAliveInterval);
+            const std::scoped_lock lock{mutex};
+            while (Fetch()) {
+                const TransportEvent& event = pending.back().Event;
+                if (event.Channel == Delivery::Unreliable) {
+                    pending.pop_back();
+                } else {
+                    keptBytes += sizeof(Pending) + event.Message.size();
+                }
+            }
+        }
+    }
+
+    ENetHost* host;
+    bool listening;
+    std::vector<Link> links;  ///< By the index of the ENet peer.
+    PeerId serial = 0;
+    std::deque<Pending> pending;
+    Pending current;
+    int reads = 0;
+    enet_uint32 lastSweepMs = 0;
+    std::mutex mutex;
+    std::jthread keepAlive;
+};
+
+}  // namespace
+
+UdpNetwork::UdpNetwork() {
+    if (enet_initialize() != 0) throw std::runtime_error("ENet could not be initialised");
+}
+
+UdpNetwork::~UdpNetwork() { enet_deinitialize(); }
+
+NetTime UdpNetwork::Now() const {
+    return std::chrono::duration_cast<NetTime>(std::chrono::steady_clock::now().time_since_epoch());
+}
+
+int64_t UdpNetwork::UnixSeconds() const { return std::chrono::system_clock::now().time_since_epoch() / 1s; }
+
+std::unique_ptr<Transport> UdpNetwork::Listen(std::string_view address, int maxPeers) {
+    const auto resolved = Resolve(address);
+    if (!resolved) throw std::runtime_error(fmt::format("\"{}\" is not an address of the form host:port", address));
+    ENetHost* host = enet_host_create(&*resolved, static_cast<size_t>(maxPeers), ChannelCount, 0, 0);
+    if (!host) throw std::runtime_error(fmt::format("cannot listen on {}: is another server using the port?", address));
+    enet_socket_set_option(host->socket, ENET_SOCKOPT_RCVBUF, ListenerSocketBytes);
+    enet_socket_set_option(host->socket, ENET_SOCKOPT_SNDBUF, ListenerSocketBytes);
+    if (!IsLoopback(*resolved)) host->duplicatePeers = MaxPeersFromOneAddress;
+    return std::make_unique<UdpTransport>(host, true);
+}
+
+std::unique_ptr<Transport> UdpNetwork::Open(int maxPeers) {
+    ENetHost* host = enet_host_create(nullptr, static_cast<size_t>(maxPeers), ChannelCount, 0, 0);
+    return host ? std::make_unique<UdpTransport>(host, false) : nullptr;
+}
+
+}  // namespace romp
