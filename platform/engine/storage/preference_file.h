@@ -1,20 +1,11 @@
 #pragma once
 
-#include <stdexcept>
-
+#include "platform/base/sqlite_database.h"
 #include "platform/engine/storage/preference_store.h"
-
-struct sqlite3;
 
 namespace romp {
 
-struct PreferenceFileError : std::runtime_error {
-    PreferenceFileError(const std::string& message, bool damaged) : std::runtime_error(message), IsDamaged(damaged) {}
-
-    bool IsDamaged;  ///< The content is at fault, rather than the disk, a lock or a permission.
-};
-
-/// The SQLite database behind a PreferenceStore. Every operation throws PreferenceFileError.
+/// The SQLite database behind a PreferenceStore. Every operation throws DatabaseError.
 class PreferenceFile {
 public:
     /// Opens or creates the file.
@@ -26,7 +17,7 @@ public:
     void Write(const std::set<std::string>& keys, const PreferenceMap& values);
 
 private:
-    std::unique_ptr<sqlite3, int (*)(sqlite3*)> database;
+    SqliteDatabase database;
 };
 
 }  // namespace romp

@@ -24,7 +24,7 @@ std::unique_ptr<PreferenceFile> OpenAndRead(const std::string& path, PreferenceM
         auto file = std::make_unique<PreferenceFile>(path);
         values = file->ReadAll();
         return file;
-    } catch (const PreferenceFileError& error) {
+    } catch (const DatabaseError& error) {
         if (!error.IsDamaged) throw;
         Log::Error("{} is damaged ({}). It is kept as {}; starting afresh.", path, error.what(), SetAside(path));
         return std::make_unique<PreferenceFile>(path);
@@ -71,7 +71,7 @@ void PreferenceStore::Save() {
         file->Write(unsaved, values);
         unsaved.clear();
         failing = false;
-    } catch (const PreferenceFileError& error) {
+    } catch (const DatabaseError& error) {
         if (!std::exchange(failing, true))
             Log::Error("Cannot save progress ({}). What was saved before is safe.", error.what());
     }
