@@ -120,7 +120,9 @@ private:
         return TransportEvent{.Type = TransportEvent::Kind::Disconnected, .Peer = id, .Cause = cause};
     }
 
-    bool IsPlugged(const End& end) const { return !network.Unplugged && !(end.Remote && end.Remote->network.Unplugged); }
+    bool IsPlugged(const End& end) const {
+        return !network.Unplugged && !(end.Remote && end.Remote->network.Unplugged);
+    }
     bool Chance(int percent) { return static_cast<int>(internet.random() % 100) < percent; }
 
     NetTime Arrival(const LinkQuality& quality) {
@@ -147,6 +149,8 @@ std::unique_ptr<Transport> MemoryNetwork::Listen(std::string_view address, int m
     return std::make_unique<MemoryTransport>(*this, address, maxPeers);
 }
 
-std::unique_ptr<Transport> MemoryNetwork::Open(int maxPeers) { return std::make_unique<MemoryTransport>(*this, "", maxPeers); }
+std::unique_ptr<Transport> MemoryNetwork::Open(int maxPeers) {
+    return std::make_unique<MemoryTransport>(*this, "", maxPeers);
+}
 
 }  // namespace romp

@@ -76,8 +76,9 @@ bool MatchConnection::Send(MatchRequest request, Delivery delivery) {
 }
 
 void MatchConnection::Handle(const MatchJoined& notice) {
-    const bool sound = !joined && notice.Terms.IsValid() && (notice.StartTick == 0 || notice.StartTick == snapshotTick) &&
-                       notice.StartTick >= 0 && notice.StartTick < LastPossibleTick && notice.Slot.value_or(0) >= 0 &&
+    const bool sound = !joined && notice.Terms.IsValid() &&
+                       (notice.StartTick == 0 || notice.StartTick == snapshotTick) && notice.StartTick >= 0 &&
+                       notice.StartTick < LastPossibleTick && notice.Slot.value_or(0) >= 0 &&
                        notice.Slot.value_or(0) < notice.Terms.PlayerCount;
     if (!sound) return Drop(DamagedData);
     joined = notice;

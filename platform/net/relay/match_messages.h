@@ -11,8 +11,7 @@ struct MatchTerms {
     Bytes Config;  ///< The game's own; the relay does not read it.
 
     bool IsValid() const {
-        return TickRate >= 1 && TickRate <= 120 && IsPlayerLimit(PlayerCount) &&
-               Config.size() <= Submission::MaxBytes;
+        return TickRate >= 1 && TickRate <= 120 && IsPlayerLimit(PlayerCount) && Config.size() <= Submission::MaxBytes;
     }
 
     bool operator==(const MatchTerms&) const = default;
@@ -67,8 +66,8 @@ using MatchRequest = OneOf<InputPacket, JoinMatch, Submission, ChecksumReport, L
 
 struct MatchJoined {
     MatchTerms Terms;
-    int32_t StartTick = 0;      ///< The client's SnapshotTick when the relay can carry on from it, and otherwise 0.
-    int32_t ConfirmedTick = 0;  ///< How far the match had come.
+    int32_t StartTick = 0;        ///< The client's SnapshotTick when the relay can carry on from it, and otherwise 0.
+    int32_t ConfirmedTick = 0;    ///< How far the match had come.
     std::optional<int32_t> Slot;  ///< None for a spectator.
 
     ROMP_FIELDS(Terms, StartTick, ConfirmedTick, Slot)

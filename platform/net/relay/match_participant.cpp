@@ -34,8 +34,10 @@ bool MatchParticipant::Feed(const TickHistory& history) {
         Send(std::move(backlog));
     }
 
-    TickPacket packet{.FirstTick = next, .InputTick = inputTick, .ClockOffsetMs = std::exchange(clockOffsetMs, std::nullopt)};
-    if (history.BytesFrom(next) <= MaxUnreliableRecordBytes) history.Copy(next, MaxUnreliableRecordBytes, packet.Records);
+    TickPacket packet{
+        .FirstTick = next, .InputTick = inputTick, .ClockOffsetMs = std::exchange(clockOffsetMs, std::nullopt)};
+    if (history.BytesFrom(next) <= MaxUnreliableRecordBytes)
+        history.Copy(next, MaxUnreliableRecordBytes, packet.Records);
     Send(std::move(packet), Delivery::Unreliable);
     return true;
 }

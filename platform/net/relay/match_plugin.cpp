@@ -140,8 +140,8 @@ void MatchPlugin::JudgeChecksums() {
         for (const auto& [peer, mismatch] : vote.mapped().Dissenters(vote.key())) {
             MatchParticipant* dissenter = Find(peer);
             if (!dissenter || std::exchange(dissenter->ToldOfMismatch, true)) continue;
-            Log::Warning("Room {}: the checksum of client '{}' differs at tick {}", roomName, dissenter->Request.ClientId,
-                         mismatch.Tick);
+            Log::Warning("Room {}: the checksum of client '{}' differs at tick {}", roomName,
+                         dissenter->Request.ClientId, mismatch.Tick);
             dissenter->Send(mismatch);
         }
     }

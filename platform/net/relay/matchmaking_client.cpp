@@ -45,11 +45,15 @@ bool MatchmakingClient::JoinRandomOrCreateRoom(const Properties& filter, const R
     return Enter({.Mode = EntryMode::RandomOrCreate, .Filter = filter, .Options = options});
 }
 
-bool MatchmakingClient::CreateRoom(const RoomOptions& options) { return Enter({.Mode = EntryMode::Create, .Options = options}); }
+bool MatchmakingClient::CreateRoom(const RoomOptions& options) {
+    return Enter({.Mode = EntryMode::Create, .Options = options});
+}
 
 bool MatchmakingClient::JoinRoom(const std::string& name) { return Enter({.Mode = EntryMode::Join, .RoomName = name}); }
 
-bool MatchmakingClient::RejoinRoom(const std::string& name) { return Enter({.Mode = EntryMode::Rejoin, .RoomName = name}); }
+bool MatchmakingClient::RejoinRoom(const std::string& name) {
+    return Enter({.Mode = EntryMode::Rejoin, .RoomName = name});
+}
 
 bool MatchmakingClient::Enter(EnterRoom request) {
     if (room || entering) return false;
@@ -66,7 +70,9 @@ bool MatchmakingClient::SetLocalPlayerProperties(const Properties& changes) {
     return true;
 }
 
-bool MatchmakingClient::ChangeRoom(const RoomChange& change) { return IsMasterClient() && link.Send(RelayRequest{change}); }
+bool MatchmakingClient::ChangeRoom(const RoomChange& change) {
+    return IsMasterClient() && link.Send(RelayRequest{change});
+}
 
 bool MatchmakingClient::RaiseEvent(const RoomEvent& event, EventReceivers receivers) {
     return IsMasterClient() && link.Send(RelayRequest{RaiseRoomEvent{event, receivers}});

@@ -72,7 +72,7 @@ struct PlayerPropertiesChanged {
 };
 
 /// From the relay to a client.
-using RelayNotice =
-    OneOf<MatchNotice, RoomEntered, EntryRefused, PlayerEntered, PlayerLeft, PlayerPropertiesChanged, RoomChange, RoomEvent>;
+using RelayNotice = OneOf<MatchNotice, RoomEntered, EntryRefused, PlayerEntered, PlayerLeft, PlayerPropertiesChanged,
+                          RoomChange, RoomEvent>;
 
 }  // namespace romp

@@ -62,7 +62,8 @@ std::optional<ReturnCode> RelayRoom::Enter(PeerId peer, const std::string& userI
         return ReturnCode::PlayerStillActive;
     }
 
-    RoomPlayer player{member->ActorNumber, request.Player.NickName, std::exchange(member->WhileAway, {}).CustomProperties};
+    RoomPlayer player{member->ActorNumber, request.Player.NickName,
+                      std::exchange(member->WhileAway, {}).CustomProperties};
     player.CustomProperties.Merge(request.Player.CustomProperties);
     Broadcast(PlayerEntered{player});
     member->Peer = peer;
@@ -96,7 +97,8 @@ bool RelayRoom::Handle(PeerId peer, const RelayRequest& request) {
     const Member& sender = *std::ranges::find(members, peer, &Member::Peer);
     if (const auto* matchRequest = request.As<MatchRequest>()) {
         if (match) return match->Handle(peer, sender.UserId, *matchRequest);
-        if (matchRequest->As<JoinMatch>()) gateway.Send(peer, RelayNotice{MatchNotice{MatchDropped{"The room has no match plug-in"}}});
+        if (matchRequest->As<JoinMatch>())
+            gateway.Send(peer, RelayNotice{MatchNotice{MatchDropped{"The room has no match plug-in"}}});
     } else if (const auto* update = request.As<SetPlayerProperties>()) {
         if (!state.FindPlayer(sender.ActorNumber)->CustomProperties.Merge(update->Changes)) return false;
         Broadcast(PlayerPropertiesChanged{sender.ActorNumber, update->Changes});

@@ -31,8 +31,8 @@ private:
     struct Member {
         std::string UserId;
         int ActorNumber = 0;
-        PeerId Peer = 0;            ///< 0 while away.
-        RoomPlayer WhileAway;       ///< What the room's state said of them.
+        PeerId Peer = 0;       ///< 0 while away.
+        RoomPlayer WhileAway;  ///< What the room's state said of them.
         NetTime KeptUntil = NetTime::max();
     };
 

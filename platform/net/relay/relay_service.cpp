@@ -36,10 +36,12 @@ bool RelayService::OnMessage(PeerId peer, ByteView message) {
     // A request can follow an entry that was refused.
     if (!entry) return !client.Room || client.Room->Handle(peer, *request);
 
-    if (client.Room || std::max({entry->AppId.size(), entry->AppVersion.size(), entry->Player.NickName.size()}) > MaxNameBytes) {
+    if (client.Room ||
+        std::max({entry->AppId.size(), entry->AppVersion.size(), entry->Player.NickName.size()}) > MaxNameBytes) {
         return false;
     }
-    if (const auto refusal = Enter(peer, client, *entry)) gateway.Send(peer, RelayNotice{EntryRefused{entry->Mode, *refusal}});
+    if (const auto refusal = Enter(peer, client, *entry))
+        gateway.Send(peer, RelayNotice{EntryRefused{entry->Mode, *refusal}});
     return true;
 }
 
@@ -78,7 +80,8 @@ RelayRoom* RelayService::FindRoom(const EnterRoom& request, const std::string& u
 RelayRoom* RelayService::CreateRoom(const EnterRoom& request) {
     if (rooms.size() >= limits.MaxRooms) {
         // Abandoned rooms give way, or anyone could fill the server by making rooms and leaving them.
-        const auto oldest = std::ranges::min_element(rooms, {}, [](const auto& entry) { return entry.second.ExpiresAt(); });
+        const auto oldest =
+            std::ranges::min_element(rooms, {}, [](const auto& entry) { return entry.second.ExpiresAt(); });
         if (oldest == rooms.end() || oldest->second.PlayerCount() > 0) return nullptr;
         rooms.erase(oldest);
     }

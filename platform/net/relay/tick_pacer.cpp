@@ -22,7 +22,8 @@ double Seconds(NetTime time) { return std::chrono::duration<double>{time}.count(
 
 void TickPacer::AddSample(NetTime offset) {
     if (!offsetSeconds) offsetSeconds = Seconds(offset);
-    const double surprise = std::clamp(Seconds(offset) - *offsetSeconds, -LargestSurpriseSeconds, LargestSurpriseSeconds);
+    const double surprise =
+        std::clamp(Seconds(offset) - *offsetSeconds, -LargestSurpriseSeconds, LargestSurpriseSeconds);
     *offsetSeconds += Smoothing * surprise;
     jitterSeconds += Smoothing * (std::abs(surprise) - jitterSeconds);
 }

@@ -43,7 +43,8 @@ void Gateway::Receive(const TransportEvent& event, NetTime now) {
 void Gateway::Admit(PeerId id, Peer& peer, ByteView message) {
     const auto credentials = Decode<Credentials>(message);
     if (!credentials || !services.contains(credentials->Service)) return Drop(id, DisconnectCause::MalformedMessage);
-    if (credentials->UserId != UserIdOf(credentials->Key) || !IsSignedBy(credentials->Key, peer.Nonce, credentials->Proof)) {
+    if (credentials->UserId != UserIdOf(credentials->Key) ||
+        !IsSignedBy(credentials->Key, peer.Nonce, credentials->Proof)) {
         return Drop(id, DisconnectCause::AuthenticationFailed);
     }
     Send(id, Admission{region});

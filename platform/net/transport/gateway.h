@@ -21,8 +21,8 @@ public:
     virtual void OnPeerLeft(PeerId peer, DisconnectCause cause) = 0;
 };
 
-/// The server's front door. It has each peer prove its identity, holds it to a traffic budget, and hands its messages to
-/// the service that it asked for.
+/// The server's front door. It has each peer prove its identity, holds it to a traffic budget, and hands its messages
+/// to the service that it asked for.
 class Gateway {
 public:
     Gateway(Transport& listener, const NetClock& time, std::string regionName);

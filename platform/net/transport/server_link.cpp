@@ -53,7 +53,8 @@ void ServerLink::Handle(const TransportEvent& event) {
             std::erase_if(dials, [&](const Dial& dial) { return dial.Peer == event.Peer; });
             // Only this side can mean that the player chose to leave.
             if (dials.empty()) {
-                Close(event.Cause == DisconnectCause::DisconnectByClientLogic ? DisconnectCause::ClosedByServer : event.Cause);
+                Close(event.Cause == DisconnectCause::DisconnectByClientLogic ? DisconnectCause::ClosedByServer
+                                                                              : event.Cause);
             }
             break;
     }

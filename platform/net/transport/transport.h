@@ -32,6 +32,8 @@ enum class DisconnectCause : uint8_t {
 ROMP_ENUM(DisconnectCause, ClosedByServer, DisconnectByClientLogic, ServerUnreachable, TimedOut, IncompatibleProtocol,
           AuthenticationFailed, MalformedMessage, TooMuchTraffic)
 
+inline constexpr std::string_view DefaultServerAddress = "127.0.0.1:7420";
+
 /// A peer that stays silent this long is dropped. It is shorter than the ten seconds for which a restarted game retries
 /// its rejoin.
 inline constexpr NetTime ConnectionTimeout = std::chrono::seconds{7};

@@ -78,7 +78,8 @@ public:
         ENetPeer* peer = Find(id);
         if (!peer) return;
         const bool reliable = delivery == Delivery::Reliable;
-        ENetPacket* packet = enet_packet_create(message.data(), message.size(), reliable ? ENET_PACKET_FLAG_RELIABLE : 0);
+        ENetPacket* packet =
+            enet_packet_create(message.data(), message.size(), reliable ? ENET_PACKET_FLAG_RELIABLE : 0);
         if (!packet) return;
         if (reliable) CountUntilAcknowledged(*packet, LinkOf(*peer));
         if (enet_peer_send(peer, static_cast<enet_uint8>(delivery), packet) != 0) enet_packet_destroy(packet);
@@ -176,16 +177,18 @@ private:
             if (link.Id == 0) Adopt(*event.peer);
             link.Established = true;
             // A throttle that may fall throws input away whenever the round trip wavers.
-            enet_peer_throttle_configure(event.peer, ENET_PEER_PACKET_THROTTLE_INTERVAL, ENET_PEER_PACKET_THROTTLE_SCALE, 0);
+            enet_peer_throttle_configure(event.peer, ENET_PEER_PACKET_THROTTLE_INTERVAL,
+                                         ENET_PEER_PACKET_THROTTLE_SCALE, 0);
             pending.push_back({{.Type = TransportEvent::Kind::Connected, .Peer = link.Id}});
         } else if (event.type == ENET_EVENT_TYPE_RECEIVE) {
             link.LastHeardMs = host->serviceTime;
             Pending& added = pending.emplace_back();
             added.Packet.reset(event.packet);
-            added.Event = {.Type = TransportEvent::Kind::Received,
-                           .Peer = link.Id,
-                           .Message = {event.packet->data, event.packet->dataLength},
-                           .Channel = event.packet->flags & ENET_PACKET_FLAG_RELIABLE ? Delivery::Reliable : Delivery::Unreliable};
+            added.Event = {
+                .Type = TransportEvent::Kind::Received,
+                .Peer = link.Id,
+                .Message = {event.packet->data, event.packet->dataLength},
+                .Channel = event.packet->flags & ENET_PACKET_FLAG_RELIABLE ? Delivery::Reliable : Delivery::Unreliable};
         } else if (link.Id != 0) {
             ReportLoss(link.Id, ReadCause(event.data));
             link.Id = 0;

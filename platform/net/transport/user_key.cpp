@@ -63,10 +63,12 @@ UserKey UserKey::Generate() { return UserKey{RandomBytes<Seed>()}; }
 UserKey UserKey::LoadOrCreate(const std::string& path) {
     auto seed = RandomBytes<Seed>();
     if (access(path.c_str(), F_OK) != 0) {
-        if (!WritePrivateFile(path, seed)) Log::Warning("{} cannot be written; playing online under a temporary id", path);
+        if (!WritePrivateFile(path, seed))
+            Log::Warning("{} cannot be written; playing online under a temporary id", path);
         return UserKey{seed};
     }
-    if (std::ifstream{path, std::ios::binary}.read(reinterpret_cast<char*>(seed.data()), seed.size())) return UserKey{seed};
+    if (std::ifstream{path, std::ios::binary}.read(reinterpret_cast<char*>(seed.data()), seed.size()))
+        return UserKey{seed};
     Log::Warning("{} is damaged; playing online under a temporary id. Delete the file to get a new one", path);
     return Generate();
 }

@@ -14,8 +14,8 @@ using Signature = std::array<uint8_t, 64>;
 class UserKey {
 public:
     static UserKey Generate();
-    /// Reads the key file, first making it, readable by its owner alone, when there is none. When the file is damaged or
-    /// cannot be written, it is left as it is and a key for this run only is returned, with a warning.
+    /// Reads the key file, first making it, readable by its owner alone, when there is none. When the file is damaged
+    /// or cannot be written, it is left as it is and a key for this run only is returned, with a warning.
     static UserKey LoadOrCreate(const std::string& path);
 
     const PublicKey& Public() const { return publicKey; }

@@ -1,0 +1,51 @@
+#include <CLI/CLI.hpp>
+#include <csignal>
+#include <filesystem>
+
+#include "meta/ad_box/server/box_module.h"
+#include "platform/base/log.h"
+#include "platform/net/net_server.h"
+#include "platform/net/transport/udp_network.h"
+
+namespace romp {
+namespace {
+
+volatile std::sig_atomic_t stopRequested = 0;
+
+void Serve(const NetServerOptions& options, const std::filesystem::path& dataFolder) {
+    for (const int signal : {SIGTERM, SIGINT}) std::signal(signal, [](int) { stopRequested = 1; });
+
+    UdpNetwork network;
+    NetServer server{network, options};
+    std::filesystem::create_directories(dataFolder);
+    server.Master().AddModule<ProfilesModule>(dataFolder / "profiles.db");
+    server.Master().AddModule<BoxModule>();
+
+    const std::string host = options.Address.substr(0, options.Address.rfind(':'));
+    Log::Info("Listening on {}:{} as region '{}', with data in {}", host, server.Port(), options.Region,
+              dataFolder.string());
+    server.Run([] { return stopRequested == 0; });
+    Log::Info("Stopping, with {} connections in {} rooms", server.ConnectionCount(), server.RoomCount());
+}
+
+}  // namespace
+}  // namespace romp
+
+int main(int argc, char** argv) {
+    romp::NetServerOptions options;
+    std::string dataFolder = "romp-server-data";
+
+    CLI::App app{"Romp's relay and master server."};
+    app.option_defaults()->always_capture_default();
+    app.add_option("--listen", options.Address, "UDP address as host:port; the host 0.0.0.0 lets other machines in");
+    app.add_option("--data", dataFolder, "Folder for the players' profiles");
+    app.add_option("--region", options.Region, "Region name that players are shown");
+    CLI11_PARSE(app, argc, argv);
+
+    try {
+        romp::Serve(options, dataFolder);
+    } catch (const std::exception& error) {
+        romp::Log::Error("{}", error.what());
+        return 1;
+    }
+}

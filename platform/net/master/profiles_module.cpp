@@ -1,0 +1,78 @@
+#include "platform/net/master/profiles_module.h"
+
+#include "platform/base/log.h"
+#include "platform/base/sqlite_database.h"
+
+namespace romp {
+
+ProfilesModule::ProfilesModule(MasterServer& server, const std::string& databasePath)
+    : logins{server.OnLoggedIn.Subscribe(this, &ProfilesModule::OnLoggedIn)},
+      logouts{server.OnLoggedOut.Subscribe(this, &ProfilesModule::OnLoggedOut)} {
+    try {
+        database = std::make_unique<SqliteDatabase>(databasePath);
+        database->Run(
+            "CREATE TABLE IF NOT EXISTS profile_properties "
+            "(user_id TEXT, key INTEGER, value TEXT NOT NULL, PRIMARY KEY (user_id, key)) WITHOUT ROWID");
+    } catch (const DatabaseError& error) {
+        throw std::runtime_error(fmt::format("{}: {}", databasePath, error.what()));
+    }
+}
+
+ProfilesModule::~ProfilesModule() = default;
+
+void ProfilesModule::DeclareProperty(NameCode key, std::string valueForNewUsers) {
+    newUserValues[key] = std::move(valueForNewUsers);
+}
+
+Profile* ProfilesModule::Find(const std::string& userId) {
+    const auto session = sessions.find(userId);
+    return session != sessions.end() && session->second.Loaded ? &*session->second.Loaded : nullptr;
+}
+
+void ProfilesModule::OnLoggedIn(const std::string& userId) {
+    Session& session = sessions[userId];
+    ++session.Connections;
+    if (session.Loaded) return;
+    try {
+        session.Loaded.emplace(LoadOrCreate(userId));
+    } catch (const DatabaseError& error) {
+        return Log::Error("The profile of user {} could not be loaded: {}", userId, error.what());
+    }
+    session.Saving = session.Loaded->OnChanged.Subscribe([this, userId](NameCode key, const std::string& value) {
+        try {
+            Store(userId, key, value);
+        } catch (const DatabaseError& error) {
+            Log::Error("The profile of user {} could not be stored: {}", userId, error.what());
+        }
+    });
+}
+
+void ProfilesModule::OnLoggedOut(const std::string& userId) {
+    if (--sessions.at(userId).Connections == 0) sessions.erase(userId);
+}
+
+Profile::Values ProfilesModule::LoadOrCreate(const std::string& userId) {
+    Profile::Values values;
+    SqliteStatement rows{*database, "SELECT key, value FROM profile_properties WHERE user_id = ?"};
+    rows.Bind(userId);
+    while (rows.Step()) values[static_cast<NameCode>(rows.Int(0))] = rows.Text(1);
+
+    if (values.empty()) {
+        database->Transact([&] {
+            for (const auto& [key, value] : newUserValues) Store(userId, key, value);
+        });
+        return newUserValues;
+    }
+    for (const auto& [key, value] : newUserValues) values.try_emplace(key);
+    return values;
+}
+
+void ProfilesModule::Store(const std::string& userId, NameCode key, const std::string& value) {
+    SqliteStatement change{*database, "REPLACE INTO profile_properties VALUES (?, ?, ?)"};
+    change.Bind(userId);
+    change.Bind(int{key});
+    change.Bind(value);
+    change.Run();
+}
+
+}  // namespace romp

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "platform/net/master/master_server.h"
+#include "platform/net/relay/relay_service.h"
+
+namespace romp {
+
+struct NetServerOptions {
+    std::string Address{DefaultServerAddress};
+    std::string Region = "local";
+    int MaxConnections = 2048;
+    RelayLimits Limits;
+};
+
+/// The relay and the master server, at one address and on one thread.
+class NetServer {
+public:
+    /// Throws std::runtime_error when it cannot listen. Destroying the server tells its clients that it has closed.
+    NetServer(Network& network, const NetServerOptions& options);
+
+    /// Handles what has arrived and sends what is due.
+    void Update();
+    /// Updates in real time, for as long as `keepRunning` says.
+    void Run(const std::function<bool()>& keepRunning);
+
+    MasterServer& Master() { return master; }
+    uint16_t Port() const { return transport->Port(); }
+    size_t ConnectionCount() const { return gateway.PeerCount(); }
+    size_t RoomCount() const { return relay.RoomCount(); }
+
+private:
+    std::unique_ptr<Transport> transport;
+    Gateway gateway;
+    RelayService relay;
+    MasterServer master;
+};
+
+}  // namespace romp
