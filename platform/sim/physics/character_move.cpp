@@ -199,9 +199,11 @@ bool CharacterMove::SettleOnGround() {
             ground = &neighbour;
             drop = above;
         }
-        if (!ground) return false;
+        // A character that cannot sink is standing, even if only in a crevice between steep faces.
+        if (!ground) return mover.Grounded && !TryMove({0, -TouchGap / 2, 0});
         if (!Report(*ground)) continue;
-        return drop == 0 || TryMove({0, -drop, 0});
+        if (drop > 0) TryMove({0, -drop, 0});
+        return true;
     }
 }
 

@@ -1,25 +1,23 @@
 #include "platform/sim/navigation/nav_mesh.h"
 
 #include "platform/base/json_read.h"
-#include "tests/support/real_numbers.h"
+#include "platform/sim/navigation/path_finder.h"
+#include "tests/platform/sim/physics/playground.h"
 
 namespace romp {
 namespace {
 
 /// A U of corridors two units wide, open towards -Z, and an island off its right arm that a link leads to.
-NavMesh Corridors() {
-    return ReadJsonAs<NavMesh>(Json::Parse(R"({
+constexpr const char* Corridors = R"({
         "Vertices": [[0,0,0], [2,0,0], [2,0,8], [0,0,10], [8,0,8], [10,0,10], [8,0,0], [10,0,0],
                      [8,0,-3], [12,0,-3], [8,0,-9]],
         "Triangles": [[0,1,2], [0,3,2], [2,3,4], [3,4,5], [4,5,6], [5,7,6], [8,9,10]],
-        "Links": [{"Start": [9,0,0.5], "End": [9,0,-4]}]})",
-                                           "mesh"));
-}
+        "Links": [{"Start": [9,0,0.5], "End": [9,0,-4]}]})";
 
 void ExpectPath(const FixedVector3& from, const FixedVector3& to, const std::vector<Waypoint>& expected,
                 size_t room = 8) {
     std::vector<Waypoint> path(room);
-    ASSERT_EQ(Corridors().FindPath(from, to, path), expected.size());
+    ASSERT_EQ(ReadJsonAs<NavMesh>(Json::Parse(Corridors, "mesh")).FindPath(from, to, path), expected.size());
     for (size_t index = 0; index < expected.size(); ++index) {
         EXPECT_TRUE(IsNear(path[index].Position, expected[index].Position, 0.001));
         EXPECT_EQ(path[index].Flags, expected[index].Flags);
@@ -42,6 +40,22 @@ TEST(NavMesh, TakesALinkOneWayOnly) {
 
 TEST(NavMesh, APathTooLongToHoldAsksForANewPlan) {
     ExpectPath({1, 0, 1}, {9, 0, 1}, {{{2, 0, 8}}, {{8, 0, 8}, ReplanWhenReached}}, 2);
+}
+
+TEST(PathFinder, SteersToTheTargetAndTellsOfEachWaypointOnTheWay) {
+    Playground ground{TiledFloor, Corridors};
+    const EntityHandle walker = ground.AddCharacter({1, 0, 1});
+    ground.Frame->Add<PathFinder>(walker);
+    auto& finder = ground.Frame->Get<PathFinder>(walker);
+    finder.SetTarget({9, 0, -6});
+
+    ground.Run(500, [&] { ground.Heading = finder.Velocity; });
+
+    std::vector<WaypointFlags> reached;
+    for (const Waypoint& waypoint : ground.WaypointsReached) reached.push_back(waypoint.Flags);
+    EXPECT_EQ(reached, (std::vector{None, None, LinkStart, LinkEnd | ReplanWhenReached, Target}));
+    EXPECT_TRUE(IsNear(ground.PositionOf(walker), {9, 0, -6}, 0.3));
+    EXPECT_EQ(finder.Velocity, FixedVector3::Zero());
 }
 
 }  // namespace
