@@ -2,9 +2,13 @@
 
 #include "platform/engine/audio/sound_source.h"
 #include "platform/engine/scene/component_registry.h"
+#include "platform/engine/ui/ui_components.h"
 
 namespace romp {
 
-void RegisterEngineComponents(ComponentRegistry& registry) { RegisterSoundComponents(registry); }
+void RegisterEngineComponents(ComponentRegistry& registry) {
+    RegisterSoundComponents(registry);
+    RegisterUiComponents(registry);
+}
 
 }  // namespace romp

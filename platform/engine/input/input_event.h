@@ -3,6 +3,7 @@
 #include <string>
 #include <variant>
 
+#include "platform/base/enums.h"
 #include "platform/engine/scene/geometry.h"
 
 namespace romp {
@@ -36,6 +37,8 @@ enum class Key {
     PadStart,
     Count,
 };
+ROMP_ENUM(Key, W, A, S, D, Up, Down, Left, Right, Space, Shift, Escape, Enter, Backspace, Delete, Home, End, MouseLeft,
+          MouseRight, PadSouth, PadEast, PadWest, PadNorth, PadShoulderLeft, PadShoulderRight, PadStart)
 
 enum class PadAxis { LeftX, LeftY, RightX, RightY, Count };
 

@@ -7,19 +7,6 @@ namespace {
 
 PerEngine<const ReferenceScope*> innermostScope;
 
-/// Whether the object has the path's last name, and its ancestors the names before that.
-bool Matches(const SceneObject& object, std::string_view path) {
-    const std::size_t slash = path.rfind('/');
-    const std::string_view name = path.substr(slash + 1);
-    if (name != "*" && name != object.Name) return false;
-    if (slash == std::string_view::npos) return true;
-
-    for (const SceneObject* above = object.Parent(); above; above = above->Parent()) {
-        if (Matches(*above, path.substr(0, slash))) return true;
-    }
-    return false;
-}
-
 /// Searches `top` and what is below it level by level, leaving out the branch `searched`.
 SceneObject* Shallowest(SceneObject& top, const SceneObject* searched, const std::function<bool(SceneObject&)>& test) {
     std::vector<SceneObject*> queue{&top};
@@ -34,6 +21,18 @@ SceneObject* Shallowest(SceneObject& top, const SceneObject* searched, const std
 
 }  // namespace
 
+bool MatchesPath(const SceneObject& object, std::string_view path) {
+    const std::size_t slash = path.rfind('/');
+    const std::string_view name = path.substr(slash + 1);
+    if (name != "*" && name != object.Name) return false;
+    if (slash == std::string_view::npos) return true;
+
+    for (const SceneObject* above = object.Parent(); above; above = above->Parent()) {
+        if (MatchesPath(*above, path.substr(0, slash))) return true;
+    }
+    return false;
+}
+
 ReferenceScope::ReferenceScope(SceneObject& owner, SceneObject& limit)
     : owner(owner), limit(limit), outer(std::exchange(innermostScope(), this)) {}
 
@@ -46,7 +45,8 @@ SceneObject& ReferenceScope::Resolve(const Json& json, std::string_view path, st
 
     SceneObject& root = scope->owner.SceneRoot();
     const auto test = [&](SceneObject& object) {
-        return (path == "." ? &object == &scope->owner : &object != &root && Matches(object, path)) && accepts(object);
+        return (path == "." ? &object == &scope->owner : &object != &root && MatchesPath(object, path)) &&
+               accepts(object);
     };
     const SceneObject* searched = nullptr;
     for (SceneObject* top = &scope->owner; searched != &scope->limit; top = top->Parent() ? top->Parent() : &root) {

@@ -8,6 +8,9 @@
 
 namespace romp {
 
+/// Whether the object has the path's last name, and its ancestors the names before that.
+bool MatchesPath(const SceneObject& object, std::string_view path);
+
 /// While it lives, references that are read from JSON start from `owner` and reach no further than `limit`.
 class ReferenceScope {
 public:

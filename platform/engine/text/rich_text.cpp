@@ -87,11 +87,11 @@ private:
 
 std::vector<StyledCharacter> ParseRichText(std::string_view markup) { return MarkupReader{}.Read(markup); }
 
-std::string PlainText(std::string_view text) {
+std::string PlainText(std::string_view text, LineBreaks lineBreaks) {
     std::string markup;
     while (!text.empty()) {
-        const char32_t code = std::max(PopCodePoint(text), U' ');
-        AppendUtf8(markup, code);
+        const char32_t code = PopCodePoint(text);
+        AppendUtf8(markup, code == U'\n' && lineBreaks == LineBreaks::Keep ? code : std::max(code, U' '));
         if (code == U'<') markup += '<';
     }
     return markup;

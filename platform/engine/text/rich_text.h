@@ -26,8 +26,10 @@ struct StyledCharacter {
 ///     <<                                             a "<"
 std::vector<StyledCharacter> ParseRichText(std::string_view markup);
 
-/// Markup that shows `text` as it stands, on one line. Use it for whatever another player wrote.
-std::string PlainText(std::string_view text);
+enum class LineBreaks { AsSpaces, Keep };
+
+/// Markup that shows `text` as it stands. Use it for whatever another player wrote.
+std::string PlainText(std::string_view text, LineBreaks lineBreaks = LineBreaks::AsSpaces);
 
 /// A text without tags in capitals; knows the letters of Western Europe.
 std::string UpperCase(std::string_view text);
