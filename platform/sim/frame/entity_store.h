@@ -50,11 +50,24 @@ public:
     template <class... Components>
     int NextWith(int index) const {
         for (; index < usedIndexes; index = (index | 63) + 1) {
-            const Group& group = groups[index / 64];
-            const uint64_t matches = (group.Alive & ... & group.Present[stateTypeId<Components>]) >> index % 64;
+            const uint64_t matches = Matches<Components...>(index / 64) >> index % 64;
             if (matches) return index + std::countr_zero(matches);
         }
         return MaxEntities;
+    }
+
+    /// Calls `visit(index)` for each entity that has all the components and of which `wanted(components...)` holds.
+    template <class... Components, class Predicate, class Visitor>
+    void Select(Predicate wanted, Visitor visit) const {
+        for (int group = 0; group < UsedGroups(); ++group) {
+            // Sifting without branches first is several times faster where few entities pass.
+            uint64_t chosen = 0;
+            for (uint64_t left = Matches<Components...>(group); left; left &= left - 1) {
+                const int bit = std::countr_zero(left);
+                chosen |= uint64_t{wanted(ComponentAt<Components>(group * 64 + bit)...)} << bit;
+            }
+            for (; chosen; chosen &= chosen - 1) visit(group * 64 + std::countr_zero(chosen));
+        }
     }
 
     void CopyFrom(const EntityStore& other);
@@ -70,6 +83,10 @@ private:
         std::array<uint64_t, MaxComponentTypes> Present{};
     };
 
+    template <class... Components>
+    uint64_t Matches(int group) const {
+        return (groups[group].Alive & ... & groups[group].Present[stateTypeId<Components>]);
+    }
     bool IsAlive(int index) const { return (groups[index / 64].Alive >> index % 64 & 1) != 0; }
     int UsedGroups() const { return (usedIndexes + 63) / 64; }
     std::byte* Place(int type, int index) const;
@@ -107,6 +124,15 @@ public:
     };
     Iterator begin() const { return {store, Next(store, 0)}; }
     End end() const { return {}; }
+
+    /// For searches that run many times a tick: calls `visit(entity, components...)` where `wanted(components...)`
+    /// holds. Neither may add or remove anything.
+    template <class Predicate, class Visitor>
+    void Select(Predicate wanted, Visitor visit) const {
+        store.Select<std::remove_const_t<Components>...>(wanted, [&](int index) {
+            std::apply(visit, *Iterator{store, index});
+        });
+    }
 
     /// None when no entity matches.
     EntityHandle First() const {

@@ -40,8 +40,6 @@ struct SolidCapsule {
     SimBounds Bounds() const { return SimBounds{Base, {Base.X, Base.Y + Rise, Base.Z}}.Grown(Radius); }
     std::optional<Contact> ContactWith(const SolidCapsule& capsule, Fixed maxGap) const;
     std::optional<RayEntry> Cast(const SimRay& ray) const;
-    /// The point of the surface that touches whatever `normal` points away from.
-    FixedVector3 SurfacePoint(const FixedVector3& normal) const;
 };
 
 /// A box in the world, at any rotation.

@@ -47,8 +47,4 @@ std::optional<RayEntry> SolidCapsule::Cast(const SimRay& ray) const {
     return RayEntry{*distance, fromCore(start + ray.Direction * *distance).Normalized()};
 }
 
-FixedVector3 SolidCapsule::SurfacePoint(const FixedVector3& normal) const {
-    return Base + FixedVector3{0, normal.Y < 0 ? Rise : 0, 0} - normal * Radius;
-}
-
 }  // namespace romp

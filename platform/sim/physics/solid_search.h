@@ -23,12 +23,16 @@ void ForEachStaticSolidIn(const SimFrame& frame, const SimBounds& region, int32_
 template <class Visit>
 void ForEachEntitySolidIn(const SimFrame& frame, const SimBounds& region, int32_t layers, EntityHandle except,
                           Visit visit) {
-    for (auto [entity, transform, collider] : frame.Each<SimTransform, SimCollider>()) {
-        if (!region.IsWithin(collider.Shape.Reach, transform.Position)) continue;
-        if (entity == except || !collider.Enabled || !IsOnLayers(collider.Layer, layers)) continue;
-        visit(ColliderInfo{{.Entity = entity}, nullptr, collider.UserTag, collider.IsTrigger},
-              Solid{collider.Shape, transform.Position, transform.Rotation});
-    }
+    const auto isNear = [region](const SimTransform& transform, const SimCollider& collider) {
+        return region.IsAround(transform.Position.XZ(), collider.Shape.Reach);
+    };
+    frame.Each<SimTransform, SimCollider>().Select(
+        isNear, [&](EntityHandle entity, const SimTransform& transform, const SimCollider& collider) {
+            if (!region.Grown(collider.Shape.Reach).Overlaps({transform.Position, transform.Position})) return;
+            if (entity == except || !collider.Enabled || !IsOnLayers(collider.Layer, layers)) return;
+            visit(ColliderInfo{{.Entity = entity}, nullptr, collider.UserTag, collider.IsTrigger},
+                  Solid{collider.Shape, transform.Position, transform.Rotation});
+        });
 }
 
 }  // namespace romp
