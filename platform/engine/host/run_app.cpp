@@ -2,7 +2,6 @@
 
 #include <SDL.h>
 #include <fmt/core.h>
-#include <malloc.h>
 
 #include <algorithm>
 #include <random>
@@ -19,15 +18,6 @@
 
 namespace romp {
 namespace {
-
-/// A software rasteriser frees and takes back large blocks in every frame, and slows to a third if
-/// they go back to the system each time.
-void KeepFreedMemory() {
-#ifdef __GLIBC__
-    mallopt(M_TRIM_THRESHOLD, 128 << 20);
-    mallopt(M_MMAP_THRESHOLD, 32 << 20);
-#endif
-}
 
 /// Feeds a window's events to an engine and steps it in real time.
 class FrameLoop {
@@ -109,7 +99,6 @@ private:
 
 int RunApp(const AppDescription& app) {
     try {
-        KeepFreedMemory();
         AppWindow window{app.Title, Display{}.Size};
         const SystemCalendar calendar;
         Engine engine{{ShippedAssets(), calendar, DataFolder() + "/preferences.db", std::random_device{}()}};

@@ -54,7 +54,7 @@ UiRenderer::UiRenderer(TextureLookup cameraTextures)
 }
 
 void UiRenderer::Draw(const UiDrawList& list, GlyphAtlas& atlas, GLuint framebuffer, glm::ivec2 size) {
-    UpdateGlyphs(atlas);
+    glyphs = &glyphCopy.UpToDateWith(atlas);
     indices.clear();
     for (const UiBatch& batch : list.Batches())
         indices.insert(indices.end(), batch.Indices.begin(), batch.Indices.end());
@@ -79,12 +79,6 @@ void UiRenderer::Draw(const UiDrawList& list, GlyphAtlas& atlas, GLuint framebuf
     }
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_BLEND);
-}
-
-void UiRenderer::UpdateGlyphs(GlyphAtlas& atlas) {
-    if (glyphs && glyphsVersion == atlas.Version()) return;
-    glyphs.emplace(glm::ivec2{GlyphAtlas::Width, atlas.Height()}, GL_R8).Upload(atlas.Pixels().data(), GL_RED);
-    glyphsVersion = atlas.Version();
 }
 
 bool UiRenderer::Use(const UiMaterial& material, Vector2 screenSize) {

@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "platform/engine/render/gl/gl_objects.h"
-#include "platform/engine/text/glyph_atlas.h"
+#include "platform/engine/render/gl/glyph_texture.h"
 #include "platform/engine/ui/draw/ui_draw_list.h"
 
 namespace romp {
@@ -30,7 +30,6 @@ private:
         GLint UvMapping;
     };
 
-    void UpdateGlyphs(GlyphAtlas& atlas);
     /// False when there is nothing to draw it with yet.
     bool Use(const UiMaterial& material, Vector2 screenSize);
     const GlTexture& TextureOf(const UiMaterial& material);
@@ -41,8 +40,8 @@ private:
     GlBuffer vertexBuffer;
     GlBuffer indexBuffer{GL_ELEMENT_ARRAY_BUFFER};
     std::vector<std::uint32_t> indices;
-    std::optional<GlTexture> glyphs;
-    std::size_t glyphsVersion = 0;
+    GlyphTexture glyphCopy;
+    const GlTexture* glyphs = nullptr;  ///< Of the frame being drawn.
     std::map<std::pair<std::shared_ptr<const PictureFile>, int>, GlTexture> pictures;
 };
 

@@ -1,0 +1,123 @@
+#include "platform/engine/render/pass_builder.h"
+
+#include <algorithm>
+#include <cmath>
+#include <glm/ext/matrix_clip_space.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+#include "platform/engine/render/camera/camera.h"
+
+namespace romp {
+namespace {
+
+/// How far an outline may stray, as a share of the picture's height: about two thirds of a pixel at 720 lines.
+constexpr float OutlineTolerance = 1.f / 1100;
+
+/// A shadow map's side is a multiple of this, so moving it in such steps keeps the edges of shadows from crawling.
+constexpr float ShadowSteps = 256;
+
+constexpr Material OwnColors;
+
+glm::mat3x4 RowsOf(const Matrix4& matrix) { return glm::mat3x4{glm::transpose(matrix)}; }
+
+MeshInstance InstanceOf(const PlacedMesh& mesh, const std::optional<Color>& paint) {
+    return {mesh.Rows, mesh.Stretch, paint ? 1.f : 0.f, paint.value_or(Color{})};
+}
+
+}  // namespace
+
+PlacedMesh::PlacedMesh(const Mesh& shape, const Matrix4& matrix, Vector3 stretch)
+    : Shape(&shape),
+      Rows(RowsOf(matrix)),
+      Stretch(stretch),
+      Extent(shape.Extent.Grown(stretch).Transformed(matrix)),
+      Scale(std::max({glm::length(matrix[0]), glm::length(matrix[1]), glm::length(matrix[2]), 1e-6f})) {}
+
+glm::u8vec4 PackTint(Color color, float glow) {
+    return glm::u8vec4{glm::clamp(Vector4{color.R, color.G, color.B, 1 - glow} * color.A, 0.f, 1.f) * 255.f};
+}
+
+void PassBuilder::Begin(DrawPass& target, const Camera& camera, const Lighting& light) {
+    pass = &target;
+    pass->Target = camera.Target.get();
+    pass->ViewProjection = camera.ViewProjection();
+    pass->Eye = camera.GetTransform().Position();
+    pass->Light = light;
+    pass->DrawsSky = !camera.Background;
+    pass->Background = camera.Background.value_or(light.Horizon);
+    pass->Time = static_cast<float>(FrameTime().Now);
+    pass->Instances.clear();
+    pass->Bones.clear();
+    pass->Decals.clear();
+    pass->Sprites.clear();
+    pass->Glyphs.clear();
+
+    layers = camera.Layers;
+    right = camera.GetTransform().Right();
+    up = camera.GetTransform().Up();
+    view = Frustum{pass->ViewProjection};
+    tolerancePerDistance = 2 * std::tan(glm::radians(camera.FieldOfView) / 2) * OutlineTolerance;
+    AimSun(camera);
+}
+
+void PassBuilder::AimSun(const Camera& camera) {
+    const float range = camera.ShadowRange;
+    const float step = 2 * range / ShadowSteps;
+    const Quaternion toSunSpace = glm::inverse(Facing(-pass->Light.ToSun));
+    const Vector3 ahead = pass->Eye + camera.GetTransform().Forward() * range * 0.75f;
+    const Vector3 middle = glm::round(toSunSpace * ahead / step) * step;
+    pass->SunProjection = glm::orthoLH_NO(middle.x - range, middle.x + range, middle.y - range, middle.y + range,
+                                          middle.z - 2 * range, middle.z + 4 * range) *
+                          glm::mat4_cast(toSunSpace);
+    sunView = Frustum{pass->SunProjection};
+    shadowTolerance = step / 3;
+}
+
+void PassBuilder::Finish() {
+    casters.Flush(pass->ShadowCasters, pass->Instances);
+    opaque.Flush(pass->Opaque, pass->Instances);
+    transparent.Flush(pass->Transparent, pass->Instances);
+}
+
+void PassBuilder::AddMesh(const PlacedMesh& mesh, const Material* material, const std::optional<Color>& paint) {
+    const Material& look = material ? *material : OwnColors;
+    const MeshInstance instance = InstanceOf(mesh, paint ? paint : look.Paint);
+    if (Sees(mesh.Extent)) Enqueue(mesh, look, instance, -1);
+    if (look.CastsShadow && instance.Paint.A >= 1 && sunView.Touches(mesh.Extent)) {
+        casters.Add({mesh.Shape, mesh.Shape->LevelWithin(shadowTolerance / mesh.Scale)}, instance, 0);
+    }
+}
+
+void PassBuilder::AddSkinned(const PlacedMesh& mesh, const Material* material, std::span<const Matrix4> bones) {
+    const Material& look = material ? *material : OwnColors;
+    Enqueue(mesh, look, InstanceOf(mesh, look.Paint), static_cast<int>(pass->Bones.size()));
+    for (std::size_t bone = 0; bone < MaxBones; ++bone) {
+        pass->Bones.push_back(RowsOf(bone < bones.size() ? bones[bone] : Matrix4{1}));
+    }
+}
+
+void PassBuilder::Enqueue(const PlacedMesh& mesh, const Material& material, const MeshInstance& instance,
+                          int firstBone) {
+    const float distance = glm::distance(pass->Eye, glm::clamp(pass->Eye, mesh.Extent.Min, mesh.Extent.Max));
+    const int level = mesh.Shape->LevelWithin(distance * tolerancePerDistance / mesh.Scale);
+    BatchQueue& queue = instance.Paint.A < 1 ? transparent : opaque;
+    queue.Add({.Shape = mesh.Shape, .Level = level, .Look = &material, .FirstBone = firstBone}, instance, distance);
+}
+
+void PassBuilder::AddSprite(const WorldQuad& quad, Stamp stamp, glm::u8vec4 tint) {
+    for (const Vector2 corner : QuadCorners) pass->Sprites.push_back({quad.At(corner), StampUv(stamp, corner), tint});
+}
+
+void PassBuilder::AddSprite(std::span<const QuadVertex, 4> corners) {
+    pass->Sprites.insert(pass->Sprites.end(), corners.begin(), corners.end());
+}
+
+void PassBuilder::AddDecal(const WorldQuad& quad, Vector3 normal, Stamp stamp, Color color) {
+    const float height = glm::dot(pass->Eye - quad.Center, normal);
+    if (height <= 0) return;
+    for (const Vector2 corner : QuadCorners) {
+        pass->Decals.push_back({quad.At(corner), StampUv(stamp, corner), PackTint(color), height});
+    }
+}
+
+}  // namespace romp

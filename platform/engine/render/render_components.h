@@ -1,0 +1,9 @@
+#pragma once
+
+namespace romp {
+
+class ComponentRegistry;
+
+void RegisterRenderComponents(ComponentRegistry& registry);
+
+}  // namespace romp

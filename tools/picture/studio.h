@@ -1,0 +1,33 @@
+#pragma once
+
+#include "platform/base/asset_source.h"
+#include "platform/engine/engine.h"
+#include "platform/engine/render/gl/offscreen_context.h"
+#include "platform/engine/render/gl/world_painter.h"
+#include "platform/engine/scene/calendar.h"
+
+namespace romp {
+
+/// An engine with no window, whose world is drawn by the real renderer and can be photographed.
+class Studio {
+public:
+    Studio(const AssetSource& assets, glm::ivec2 size, std::optional<RenderQuality> quality);
+
+    /// Runs frames of a sixtieth of a second without drawing them.
+    void RunFor(double seconds);
+    /// Runs one frame, and returns when it has been drawn.
+    void DrawFrame();
+    /// The last frame drawn.
+    Bitmap Photograph() const { return ReadPixels(film.Name(), film.Texture().Size()); }
+
+    const WorldPainter& Painter() const { return painter; }
+
+private:
+    OffscreenContext context;
+    GlFramebuffer film;
+    SystemCalendar calendar;
+    Engine engine;
+    WorldPainter painter;
+};
+
+}  // namespace romp
