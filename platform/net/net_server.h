@@ -25,6 +25,7 @@ public:
 
     MasterServer& Master() { return master; }
     uint16_t Port() const { return transport->Port(); }
+    uint64_t SentBytes() const { return transport->SentBytes(); }
     size_t ConnectionCount() const { return gateway.PeerCount(); }
     size_t RoomCount() const { return relay.RoomCount(); }
 

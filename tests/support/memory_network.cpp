@@ -43,6 +43,7 @@ public:
         if (near == ends.end() || !near->second.Remote) return;
         End& far = near->second.Remote->ends.at(peer);
         const LinkQuality& quality = *far.Quality;
+        sentBytes += message.size();
         Bytes bytes{message.begin(), message.end()};
         if (delivery == Delivery::Reliable) {
             NetTime arrival = Arrival(quality);
@@ -81,6 +82,7 @@ public:
     void Flush() override {}
     void SetKeepAlive(bool on) override { keepAlive = on; }
     uint16_t Port() const override { return 0; }
+    uint64_t SentBytes() const override { return sentBytes; }
 
 private:
     struct Parcel {
@@ -137,6 +139,7 @@ private:
     std::map<PeerId, End> ends;
     Bytes current;
     NetTime lastPolled{};
+    uint64_t sentBytes = 0;
     bool keepAlive = false;
 };
 

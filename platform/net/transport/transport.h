@@ -71,6 +71,8 @@ public:
     /// While on, connections survive without Poll being called. Reliable messages are kept, the others dropped.
     virtual void SetKeepAlive(bool on) = 0;
     virtual uint16_t Port() const = 0;
+    /// Since it was made, with all headers.
+    virtual uint64_t SentBytes() const = 0;
 
     /// Encodes and sends. False when the message is too long for its delivery.
     template <class Message>

@@ -10,6 +10,7 @@
 #include <stdexcept>
 #include <string>
 #include <thread>
+#include <utility>
 
 namespace romp {
 namespace {
@@ -17,6 +18,7 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr size_t ChannelCount = 2;  // One for each Delivery.
+constexpr uint64_t UdpHeaderBytes = 28;  // With those of IP.
 constexpr int ListenerSocketBytes = 8 << 20;
 constexpr size_t MaxPeersFromOneAddress = 64;
 constexpr size_t MaxUnacknowledgedBytes = 4 << 20;
@@ -102,6 +104,7 @@ public:
     void Flush() override {
         const std::scoped_lock lock{mutex};
         enet_host_flush(host);
+        sentBytes += std::exchange(host->totalSentData, 0) + UdpHeaderBytes * std::exchange(host->totalSentPackets, 0);
     }
 
     void SetKeepAlive(bool on) override {
@@ -113,6 +116,7 @@ public:
     }
 
     uint16_t Port() const override { return host->address.port; }
+    uint64_t SentBytes() const override { return sentBytes; }
 
 private:
     struct Link {
@@ -238,6 +242,7 @@ private:
     std::deque<Pending> pending;
     Pending current;
     int reads = 0;
+    uint64_t sentBytes = 0;
     enet_uint32 lastSweepMs = 0;
     std::mutex mutex;
     std::jthread keepAlive;

@@ -1,0 +1,98 @@
+#include "meta/ad_box/server/box_module.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+
+#include "meta/ad_box/ad_box_codes.h"
+#include "platform/net/master/master_client.h"
+#include "tests/support/temporary_folder.h"
+#include "tests/support/test_server.h"
+
+namespace romp {
+namespace {
+
+static_assert(AdBoxCodes::GetAdsBox == 0xF946 && AdBoxCodes::OpenAdsBox == 0x444C && AdBoxCodes::adsBoxTime == 0xCC4D);
+
+/// A server with the ad box, and one user connected to it.
+struct BoxServer {
+    explicit BoxServer(const std::string& database = ":memory:", const UserKey& key = UserKey::Generate())
+        : Profiles{Host.Server->Master().AddModule<ProfilesModule>(database)}, UserId{UserIdOf(key.Public())}, Client{Host.Machine, key} {
+        Host.Server->Master().AddModule<BoxModule>();
+        EXPECT_TRUE(Client.Connect(std::string{DefaultServerAddress}) && Host.RunUntil([this] { return Client.IsConnected(); }));
+    }
+
+    MasterResponse Ask(NameCode operation) {
+        std::optional<MasterResponse> answer;
+        const Subscription request = Client.SendRequest(operation, [&](const MasterResponse& response) { answer = response; });
+        EXPECT_TRUE(Host.RunUntil([&] { return answer.has_value(); }));
+        return answer.value();
+    }
+
+    Profile& LogIn() {
+        EXPECT_EQ(Ask(LogInAsGuestOperation).Status, ResponseStatus::Success);
+        return *Profiles.Find(UserId);
+    }
+
+    TestServer Host;
+    ProfilesModule& Profiles;
+    std::string UserId;
+    MasterClient Client;
+    Subscription Frames = Host.OnFrame.Subscribe(&Client, &MasterClient::Service);
+};
+
+using Entries = std::vector<StringDictionary::Entry>;
+
+Entries BodyOf(const MasterResponse& response) { return Decode<StringDictionary>(response.Body).value().Entries; }
+
+TEST(BoxModule, CountsABoxForEachHalfHourUpToSeven) {
+    BoxServer server;
+    Profile& profile = server.LogIn();
+    EXPECT_EQ(profile.Get(AdBoxCodes::adsBoxTime), "0");
+    const int64_t now = server.Host.Machine.UnixSeconds();
+
+    for (const auto& [delta, count] : {std::pair{now, "7"}, {1799, "0"}, {5400, "3"}, {14399, "7"}, {-100, "0"}, {-2000, "0"}}) {
+        profile.Set(AdBoxCodes::adsBoxTime, std::to_string(now - delta));
+        EXPECT_EQ(BodyOf(server.Ask(AdBoxCodes::GetAdsBox)), (Entries{{"delta", std::to_string(delta)}, {"count", count}, {"boxmin", "30"}}));
+    }
+    for (const char* unreadable : {"", "soon", "12x", "-9223372036854775808"}) {
+        profile.Set(AdBoxCodes::adsBoxTime, unreadable);
+        EXPECT_EQ(BodyOf(server.Ask(AdBoxCodes::GetAdsBox)), (Entries{{"delta", "12600"}, {"count", "7"}, {"boxmin", "30"}}));
+        EXPECT_EQ(profile.Get(AdBoxCodes::adsBoxTime), std::to_string(now - 12600));
+    }
+
+    EXPECT_EQ(BodyOf(server.Ask(AdBoxCodes::OpenAdsBox)), (Entries{{"count", "1"}}));
+    EXPECT_EQ(profile.Get(AdBoxCodes::adsBoxTime), std::to_string(now - 12600));
+}
+
+TEST(BoxModule, EveryRequestGetsItsAnswerOrNoAnswer) {
+    BoxServer server;
+    for (const NameCode operation : {AdBoxCodes::GetAdsBox, AdBoxCodes::OpenAdsBox}) {
+        const MasterResponse response = server.Ask(operation);
+        EXPECT_EQ(response.Status, ResponseStatus::Unauthorized);
+        EXPECT_EQ(Decode<std::string>(response.Body), "Invalid session");
+    }
+    EXPECT_EQ(server.Ask(1).Status, ResponseStatus::UnknownOperation);
+
+    server.Host.Server.reset();
+    EXPECT_EQ(server.Ask(AdBoxCodes::GetAdsBox).Status, ResponseStatus::NoAnswer);
+}
+
+TEST(BoxModule, AProfileSurvivesAKillOfTheServer) {
+    const TemporaryFolder folder;
+    const std::string database = folder.PathOf("profiles.db");
+    const UserKey key = UserKey::Generate();
+    const auto storeAndDie = [&] {
+        BoxServer doomed{database, key};
+        doomed.LogIn().Set(AdBoxCodes::adsBoxTime, "1234");
+        std::raise(SIGKILL);
+    };
+
+    EXPECT_EXIT(storeAndDie(), testing::KilledBySignal(SIGKILL), "");
+
+    EXPECT_EQ(BoxServer(database, key).LogIn().Get(AdBoxCodes::adsBoxTime), "1234");
+    EXPECT_EQ(BoxServer(database).LogIn().Get(AdBoxCodes::adsBoxTime), "0") << "another user has another profile";
+}
+
+}  // namespace
+}  // namespace romp

@@ -1,0 +1,129 @@
+#include <gmock/gmock.h>
+
+#include "platform/net/relay/match_connection.h"
+#include "tests/support/raw_peer.h"
+#include "tests/support/test_client.h"
+
+namespace romp {
+namespace {
+
+using namespace std::chrono_literals;
+
+const MatchTerms Terms{.TickRate = 60, .PlayerCount = MaxPlayers};
+
+/// An honest master in a room, and a second player who is up to no good.
+struct HostilePeer : testing::Test {
+    HostilePeer() { EXPECT_TRUE(honest.EnterAnyRoom()); }
+
+    void Enter(RawPeer& peer) {
+        const RelaySettings settings = TestServer::Settings();
+        peer.Link.Send(RelayRequest{EnterRoom{.AppId = settings.AppId, .AppVersion = settings.AppVersion}});
+        ASSERT_TRUE(server.RunUntil([&] { return honest.Client->CurrentRoom()->Players.size() == 2; }));
+    }
+
+    TestServer server;
+    TestClient honest{server};
+};
+
+TEST_F(HostilePeer, LosesItsConnectionAndNobodyElseAnything) {
+    const auto sending = [](RelayRequest request, int times = 1, Delivery delivery = Delivery::Reliable) {
+        return [=](ServerLink& link) {
+            for (int count = 0; count < times; ++count) link.Send(request, delivery);
+        };
+    };
+    const struct {
+        const char* Deed;
+        std::function<void(ServerLink&)> Do;
+        DisconnectCause Cause = DisconnectCause::MalformedMessage;
+    } cases[] = {
+        {"garbage", [](ServerLink& link) { link.Send(RawMessage{Bytes(40, 0xEE)}); }},
+        {"a start event", sending(RaiseRoomEvent{{110}, EventReceivers::All})},
+        {"a room change", sending(RoomChange{.CustomProperties = {{"STARTED", true}}})},
+        {"a second room", sending(EnterRoom{.Mode = EntryMode::Create})},
+        {"an oversized command", sending(MatchRequest{Submission{.Content = Bytes(Submission::MaxBytes + 1)}})},
+        {"more commands than ticks", sending(MatchRequest{Submission{}}, 300)},
+        {"a flood of input", sending(MatchRequest{InputPacket{}}, 5000, Delivery::Unreliable), DisconnectCause::TooMuchTraffic},
+        {"a flood of checksums", sending(MatchRequest{ChecksumReport{}}, 5000), DisconnectCause::TooMuchTraffic},
+    };
+    MatchConnection match{honest.Client, {.Terms = Terms}};
+    ASSERT_TRUE(server.RunUntil([&] { return match.Joined().has_value(); }));
+
+    for (const auto& [deed, act, cause] : cases) {
+        SCOPED_TRACE(deed);
+        RawPeer peer{server};
+        Enter(peer);
+        peer.Link.Send(RelayRequest{MatchRequest{JoinMatch{.Terms = Terms}}});
+        honest.Heard.clear();
+
+        act(peer.Link);
+        server.Run(100ms);
+
+        EXPECT_EQ(peer.Disconnected, cause);
+        EXPECT_THAT(honest.Heard, testing::ElementsAre(testing::StartsWith("left")));
+    }
+    EXPECT_FALSE(honest.Disconnected);
+    EXPECT_FALSE(match.TakeDropReason());
+}
+
+TEST_F(HostilePeer, CannotGrowItsPropertiesWithoutBound) {
+    RawPeer peer{server};
+    Enter(peer);
+
+    for (const char* key : {"a", "b"}) peer.Link.Send(RelayRequest{SetPlayerProperties{{{key, std::string(7000, 'x')}}}});
+    server.Run(100ms);
+
+    EXPECT_EQ(peer.Disconnected, DisconnectCause::MalformedMessage);
+}
+
+TEST_F(HostilePeer, NeitherStartsTheMatchNorActsForAnotherSlot) {
+    RawPeer peer{server};
+    Enter(peer);
+    peer.Link.Send(RelayRequest{MatchRequest{JoinMatch{.Terms = {.TickRate = 1, .PlayerCount = 1}}}});
+    server.Run(5s);
+
+    MatchConnection match{honest.Client, {.Terms = Terms}};
+    ASSERT_TRUE(server.RunUntil([&] { return match.Joined().has_value(); }));
+    const RawInput input = RawInput::Of(Bytes{7}, true);
+    peer.Link.Send(RelayRequest{MatchRequest{InputPacket{.FirstTick = 1, .Inputs = {input}}}});
+    peer.Link.Send(RelayRequest{MatchRequest{Submission{.Content = {1}}}});
+    const RelayedTick* first = nullptr;
+    ASSERT_TRUE(server.RunUntil([&] { return (first = match.TakeTick()); }));
+
+    EXPECT_EQ(match.Joined()->Terms, Terms);
+    EXPECT_EQ(match.Joined()->ConfirmedTick, 0);
+    const int own = *match.Joined()->Slot;
+    EXPECT_EQ(first->Slots[own], (RelayedSlot{.Present = true, .Replaced = true}));
+    EXPECT_EQ(first->Slots[1 - own], (RelayedSlot{.Present = true, .Input = input, .Submitted = Submission{.Content = {1}}}));
+}
+
+TEST_F(HostilePeer, CannotPassForAUserWhoseIdAndPublicKeyItKnows) {
+    TestClient thief{server};
+    thief.Client->SetUserId(honest.Client->UserId());
+    EXPECT_FALSE(thief.Connect());
+    EXPECT_EQ(thief.Disconnected, DisconnectCause::AuthenticationFailed);
+
+    // A proof that was overheard is of another challenge.
+    const auto transport = thief.Machine.Open(1);
+    const PeerId peer = *transport->Connect(DefaultServerAddress);
+    transport->Post(peer, Credentials{ServiceKind::Relay, honest.Client->UserId(), honest.Key.Public(), honest.Key.Sign(NewChallenge())});
+    server.Run(100ms);
+    DisconnectCause cause{};
+    while (const auto event = transport->Poll()) cause = event->Cause;
+    EXPECT_EQ(cause, DisconnectCause::AuthenticationFailed);
+}
+
+TEST_F(HostilePeer, CannotHoldAConnectionWithoutSayingWhoItIs) {
+    MemoryNetwork machine{server.Internet};
+    const auto transport = machine.Open(1);
+    transport->Connect(DefaultServerAddress);
+    transport->SetKeepAlive(true);
+    server.Run(1s);
+    EXPECT_EQ(server.Server->ConnectionCount(), 2);
+
+    server.Run(ConnectionTimeout + 1s);
+
+    EXPECT_EQ(server.Server->ConnectionCount(), 1);
+}
+
+}  // namespace
+}  // namespace romp

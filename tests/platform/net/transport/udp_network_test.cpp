@@ -1,0 +1,92 @@
+#include "platform/net/transport/udp_network.h"
+
+#include <fmt/core.h>
+#include <gtest/gtest.h>
+
+#include <thread>
+
+#include "platform/net/net_server.h"
+#include "platform/net/relay/match_connection.h"
+#include "tests/support/test_client.h"
+
+namespace romp {
+namespace {
+
+using namespace std::chrono_literals;
+
+struct UdpLoopback : testing::Test, MatchmakingCallbacks {
+    void OnDisconnected(DisconnectCause cause) override { disconnected = cause; }
+
+    bool RunUntil(const std::function<bool()>& condition) {
+        for (const NetTime end = network.Now() + 30s; !condition(); std::this_thread::sleep_for(1ms)) {
+            if (network.Now() > end) return false;
+            if (server) server->Update();
+            for (const auto& client : serviced) client->Service();
+        }
+        return true;
+    }
+
+    std::string Address() const { return fmt::format("127.0.0.1:{}", server->Port()); }
+
+    std::shared_ptr<MatchmakingClient> EnterRoom() {
+        auto client = serviced.emplace_back(std::make_shared<MatchmakingClient>(network, UserKey::Generate()));
+        EXPECT_TRUE(client->Connect({.Server = Address()}, "Tester") && RunUntil([&] { return client->IsConnected(); }));
+        EXPECT_TRUE(client->JoinRandomOrCreateRoom({}, TestClient::MatchRoom()) && RunUntil([&] { return client->InRoom(); }));
+        return client;
+    }
+
+    UdpNetwork network;
+    std::optional<NetServer> server{std::in_place, network, NetServerOptions{.Address = "127.0.0.1:0"}};
+    std::vector<std::shared_ptr<MatchmakingClient>> serviced;
+    std::optional<DisconnectCause> disconnected;
+};
+
+TEST_F(UdpLoopback, TwoClientsPlayUntilTheServerCloses) {
+    const auto first = EnterRoom(), second = EnterRoom();
+    const Subscription target = second->AddCallbackTarget(*this);
+    MatchConnection sender{first, {.Terms = {60, 2}}}, watcher{second, {.Terms = {60, 2}}};
+    ASSERT_TRUE(RunUntil([&] { return sender.Joined() && watcher.Joined(); }));
+
+    const RawInput input = RawInput::Of(Bytes{1, 2, 3}, true);
+    const Submission severalDatagrams{.Content = Bytes(8000, 9)};
+    sender.Submit(severalDatagrams);
+    bool sawInput = false, sawCommand = false;
+    EXPECT_TRUE(RunUntil([&] {
+        sender.AddInput(sender.ReceivedTick() + 30, input);
+        sender.Flush();
+        while (const RelayedTick* tick = watcher.TakeTick()) {
+            const RelayedSlot& slot = tick->Slots[*sender.Joined()->Slot];
+            sawInput = sawInput || slot.Input == input;
+            sawCommand = sawCommand || slot.Submitted == severalDatagrams;
+        }
+        return sawInput && sawCommand;
+    }));
+
+    server.reset();
+    ASSERT_TRUE(RunUntil([&] { return disconnected.has_value(); }));
+    EXPECT_EQ(disconnected, DisconnectCause::ClosedByServer);
+}
+
+TEST_F(UdpLoopback, TheFallbackThreadAnswersForAClientThatIsNotServiced) {
+    const auto paused = EnterRoom();
+    serviced.clear();
+    paused->StartFallbackAcknowledgements();
+    const auto other = EnterRoom();
+
+    // Nothing but that thread can put this on the wire.
+    paused->ChangeRoom({.MaxPlayers = 3});
+    EXPECT_TRUE(RunUntil([&] { return other->CurrentRoom()->MaxPlayers == 3; }));
+
+    paused->StopFallbackAcknowledgements();
+    serviced.push_back(paused);
+    EXPECT_TRUE(RunUntil([&] { return paused->CurrentRoom()->Players.size() == 2; }));
+}
+
+TEST_F(UdpLoopback, BadAndBusyAddressesAreRefused) {
+    for (const std::string& address : {Address(), std::string{"127.0.0.1"}, std::string{"127.0.0.1:70000"}}) {
+        EXPECT_THROW(network.Listen(address, 1), std::runtime_error) << address;
+    }
+}
+
+}  // namespace
+}  // namespace romp
