@@ -10,7 +10,7 @@ namespace {
 using namespace std::chrono_literals;
 
 /// How long those who have loaded the level wait for those who have not.
-constexpr NetTime StartGrace = 3s;
+constexpr NetTime StartGrace = 5s;
 /// Time before tick 0, in which the clients find the relay's clock.
 constexpr NetTime LeadIn = 500ms;
 /// Covers noticing a lost connection, and the life of the client's snapshot.

@@ -80,7 +80,7 @@ TEST(BoxModule, EveryRequestGetsItsAnswerOrNoAnswer) {
 
 TEST(BoxModule, AProfileSurvivesAKillOfTheServer) {
     const TemporaryFolder folder;
-    const std::string database = folder.PathOf("profiles.db");
+    const std::string database = folder.File("profiles.db");
     const UserKey key = UserKey::Generate();
     const auto storeAndDie = [&] {
         BoxServer doomed{database, key};

@@ -79,7 +79,7 @@ TEST_F(HostilePeer, NeitherStartsTheMatchNorActsForAnotherSlot) {
     RawPeer peer{server};
     Enter(peer);
     peer.Link.Send(RelayRequest{MatchRequest{JoinMatch{.Terms = {.TickRate = 1, .PlayerCount = 1}}}});
-    server.Run(5s);
+    server.Run(8s);
 
     MatchConnection match{honest.Client, {.Terms = Terms}};
     ASSERT_TRUE(server.RunUntil([&] { return match.Joined().has_value(); }));

@@ -14,7 +14,7 @@ namespace fs = std::filesystem;
 
 TEST(UserKey, IsMadeOnceKeptPrivateAndNeverOverwritten) {
     const TemporaryFolder folder;
-    const std::string path = folder.PathOf("user.key");
+    const std::string path = folder.File("user.key");
 
     const PublicKey first = UserKey::LoadOrCreate(path).Public();
     EXPECT_EQ(UserKey::LoadOrCreate(path).Public(), first);
