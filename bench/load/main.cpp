@@ -69,11 +69,14 @@ bool Measure(int rooms, std::chrono::seconds duration) {
     const int clients = rooms * LoadPlayer::RoomSize;
     UdpNetwork network;
     NetServer server{network, {.Address = "127.0.0.1:0"}};
-    const auto serveFor = [&](NetTime time) { server.Run([&, end = network.Now() + time] { return network.Now() < end; }); };
+    const auto serveFor = [&](NetTime time) {
+        server.Run([&, end = network.Now() + time] { return network.Now() < end; });
+    };
 
     std::array<std::list<LoadPlayer>, ClientThreads> groups;
     for (int index = 0; index < clients; ++index) {
-        groups[index % ClientThreads].emplace_back(network, fmt::format("127.0.0.1:{}", server.Port()), index / LoadPlayer::RoomSize);
+        groups[index % ClientThreads].emplace_back(network, fmt::format("127.0.0.1:{}", server.Port()),
+                                                   index / LoadPlayer::RoomSize);
     }
     Counters counters{};
     std::vector<std::jthread> threads;
@@ -87,7 +90,8 @@ bool Measure(int rooms, std::chrono::seconds duration) {
     const double seconds = std::chrono::duration<double>{last.At - first.At}.count();
     const auto confirmed = static_cast<double>(std::max<int64_t>(last.Input.Confirmed - first.Input.Confirmed, 1));
     fmt::print(R"({{"rooms": {}, "clients": {}, "playing": {}, "server_cpu_percent": {:.1f}, )"
-               R"("input_unreplaced_percent": {:.2f}, "bytes_per_second_to_each_client": {:.0f}}})" "\n",
+               R"("input_unreplaced_percent": {:.2f}, "bytes_per_second_to_each_client": {:.0f}}})"
+               "\n",
                rooms, clients, counters.Playing.load(), 100 * (last.CpuSeconds - first.CpuSeconds) / seconds,
                100 - 100 * static_cast<double>(last.Input.Replaced - first.Input.Replaced) / confirmed,
                static_cast<double>(last.SentBytes - first.SentBytes) / seconds / clients);
@@ -101,7 +105,8 @@ int main(int argc, char** argv) {
     int rooms = 200;
     int seconds = 10;
 
-    CLI::App app{"Measures a server of its own, on loopback, under rooms of six players. Fails when any is not playing."};
+    CLI::App app{
+        "Measures a server of its own, on loopback, under rooms of six players. Fails when any is not playing."};
     app.option_defaults()->always_capture_default();
     app.add_option("--rooms", rooms, "Rooms to fill")->check(CLI::Range(1, 300));
     app.add_option("--seconds", seconds, "How long to measure")->check(CLI::Range(1, 300));

@@ -18,13 +18,16 @@ TestClient::TestClient(TestServer& testServer, LinkQuality quality, const UserKe
 }
 
 RoomOptions TestClient::MatchRoom() {
-    return {.MaxPlayers = MaxPlayers, .Plugins = {std::string{MatchPluginName}}, .PlayerTtlMs = 60'000, .EmptyRoomTtlMs = 60'000};
+    return {.MaxPlayers = MaxPlayers,
+            .Plugins = {std::string{MatchPluginName}},
+            .PlayerTtlMs = 60'000,
+            .EmptyRoomTtlMs = 60'000};
 }
 
 bool TestClient::Connect(const RelaySettings& settings) {
     Disconnected.reset();
-    return Client->Connect(settings, "Tester") && server.RunUntil([this] { return Client->IsConnected() || Disconnected; }) &&
-           !Disconnected;
+    return Client->Connect(settings, "Tester") &&
+           server.RunUntil([this] { return Client->IsConnected() || Disconnected; }) && !Disconnected;
 }
 
 bool TestClient::EnterAnyRoom(const RoomOptions& options, const Properties& filter) {
@@ -55,7 +58,8 @@ void TestClient::Restart() {
 int TestClient::VerifiedTick() const { return Runner.HasGame() ? Runner.Verified()->Number() : -1; }
 
 void TestClient::OnEvent(const RoomEvent& event) {
-    Heard.push_back(event.Content ? fmt::format("event {}={}", event.Code, *event.Content) : fmt::format("event {}", event.Code));
+    Heard.push_back(event.Content ? fmt::format("event {}={}", event.Code, *event.Content)
+                                  : fmt::format("event {}", event.Code));
 }
 
 void TestClient::Hear(std::string_view what, const RoomPlayer& player) {

@@ -17,7 +17,7 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr size_t ChannelCount = 2;  // One for each Delivery.
+constexpr size_t ChannelCount = 2;       // One for each Delivery.
 constexpr uint64_t UdpHeaderBytes = 28;  // With those of IP.
 constexpr int ListenerSocketBytes = 8 << 20;
 constexpr size_t MaxPeersFromOneAddress = 64;

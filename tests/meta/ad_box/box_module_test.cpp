@@ -17,14 +17,18 @@ static_assert(AdBoxCodes::GetAdsBox == 0xF946 && AdBoxCodes::OpenAdsBox == 0x444
 /// A server with the ad box, and one user connected to it.
 struct BoxServer {
     explicit BoxServer(const std::string& database = ":memory:", const UserKey& key = UserKey::Generate())
-        : Profiles{Host.Server->Master().AddModule<ProfilesModule>(database)}, UserId{UserIdOf(key.Public())}, Client{Host.Machine, key} {
+        : Profiles{Host.Server->Master().AddModule<ProfilesModule>(database)},
+          UserId{UserIdOf(key.Public())},
+          Client{Host.Machine, key} {
         Host.Server->Master().AddModule<BoxModule>();
-        EXPECT_TRUE(Client.Connect(std::string{DefaultServerAddress}) && Host.RunUntil([this] { return Client.IsConnected(); }));
+        EXPECT_TRUE(Client.Connect(std::string{DefaultServerAddress}) &&
+                    Host.RunUntil([this] { return Client.IsConnected(); }));
     }
 
     MasterResponse Ask(NameCode operation) {
         std::optional<MasterResponse> answer;
-        const Subscription request = Client.SendRequest(operation, [&](const MasterResponse& response) { answer = response; });
+        const Subscription request =
+            Client.SendRequest(operation, [&](const MasterResponse& response) { answer = response; });
         EXPECT_TRUE(Host.RunUntil([&] { return answer.has_value(); }));
         return answer.value();
     }
@@ -51,13 +55,16 @@ TEST(BoxModule, CountsABoxForEachHalfHourUpToSeven) {
     EXPECT_EQ(profile.Get(AdBoxCodes::adsBoxTime), "0");
     const int64_t now = server.Host.Machine.UnixSeconds();
 
-    for (const auto& [delta, count] : {std::pair{now, "7"}, {1799, "0"}, {5400, "3"}, {14399, "7"}, {-100, "0"}, {-2000, "0"}}) {
+    for (const auto& [delta, count] :
+         {std::pair{now, "7"}, {1799, "0"}, {5400, "3"}, {14399, "7"}, {-100, "0"}, {-2000, "0"}}) {
         profile.Set(AdBoxCodes::adsBoxTime, std::to_string(now - delta));
-        EXPECT_EQ(BodyOf(server.Ask(AdBoxCodes::GetAdsBox)), (Entries{{"delta", std::to_string(delta)}, {"count", count}, {"boxmin", "30"}}));
+        EXPECT_EQ(BodyOf(server.Ask(AdBoxCodes::GetAdsBox)),
+                  (Entries{{"delta", std::to_string(delta)}, {"count", count}, {"boxmin", "30"}}));
     }
     for (const char* unreadable : {"", "soon", "12x", "-9223372036854775808"}) {
         profile.Set(AdBoxCodes::adsBoxTime, unreadable);
-        EXPECT_EQ(BodyOf(server.Ask(AdBoxCodes::GetAdsBox)), (Entries{{"delta", "12600"}, {"count", "7"}, {"boxmin", "30"}}));
+        EXPECT_EQ(BodyOf(server.Ask(AdBoxCodes::GetAdsBox)),
+                  (Entries{{"delta", "12600"}, {"count", "7"}, {"boxmin", "30"}}));
         EXPECT_EQ(profile.Get(AdBoxCodes::adsBoxTime), std::to_string(now - 12600));
     }
 

@@ -3,7 +3,6 @@
 #include "platform/base/asset_source.h"
 #include "platform/sim/frame/model_builder.h"
 #include "platform/sim/frame/player_connection_system.h"
-#include "platform/sim/frame/simulation.h"
 
 namespace romp {
 namespace {
@@ -48,7 +47,8 @@ std::unique_ptr<Simulation> CreateSimulation(ByteView config, int playerCount) {
     systems.push_back(std::make_unique<PlayerConnectionSystem>());
     systems.push_back(std::make_unique<CountingSystem>());
     const MatchSetup setup{.Seed = Decode<int32_t>(config).value(), .PlayerCount = playerCount};
-    return std::make_unique<Simulation>(model, AssetDatabase::Load(model, files, AssetRef<SimMap>::Named("Empty")), std::move(systems), setup);
+    return std::make_unique<Simulation>(model, AssetDatabase::Load(model, files, AssetRef<SimMap>::FromName("Empty")),
+                                        std::move(systems), setup);
 }
 
 }  // namespace
@@ -59,7 +59,8 @@ RunParameters CountingGame::Parameters(int32_t seed) {
 
 CountingPlayer::CountingPlayer(SimRunner& runner)
     : started{runner.OnGameStarted.Subscribe([&runner] {
-          for (const PlayerSlot player : runner.LocalPlayers()) runner.SendPlayerData(player, Game::PlayerData{"Tester"});
+          for (const PlayerSlot player : runner.LocalPlayers())
+              runner.SendPlayerData(player, Game::PlayerData{"Tester"});
       })},
       polled{runner.OnPollInput.Subscribe([this](InputRequest& request) { request.SetInput(Game::Input{Step}); })} {}
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/runner/sim_runner.h"
-#include "platform/sim/frame/sim_frame.h"
+#include "platform/sim/frame/simulation.h"
 
 namespace romp {
 
@@ -58,7 +58,9 @@ struct CountingGame {
     };
 
     static RunParameters Parameters(int32_t seed = 1);
-    static Score ScoreOf(const SimFrame* frame, PlayerSlot player) { return frame->Global<Scores>().Of[player.Index()]; }
+    static Score ScoreOf(const SimFrame* frame, PlayerSlot player) {
+        return frame->Global<Scores>().Of[player.Index()];
+    }
 };
 
 /// Plays the game on a runner as a client does: it sends its data at the start and answers every request for input.

@@ -89,7 +89,8 @@ TEST_F(OnlineRun, SixPeersAgreeLoseNoCommandAndSeeTheirOwnInputAtOnce) {
     const Subscription input = ChangeInputAtRandom(10);
     int replaced = 0;
     const Subscription flags = peers[0].Runner.OnTickVerified.Subscribe([&](const SimFrame& frame) {
-        for (const Peer& peer : peers) replaced += IsFlagSet(frame.GetPlayerInputFlags(peer.Slot()), InputFlags::ReplacedByServer);
+        for (const Peer& peer : peers)
+            replaced += IsFlagSet(frame.GetPlayerInputFlags(peer.Slot()), InputFlags::ReplacedByServer);
     });
 
     constexpr int Frames = 3600, Commands = Frames / 3;
@@ -128,10 +129,11 @@ TEST_F(OnlineRun, EachEventIsRaisedOnceAndThenConfirmedOrCancelled) {
             [&sums, stage](const Game::EventStepped& event) { sums[stage].insert(event.Sum); }, stage));
     }
     int overshoot = 0;
-    subscriptions.push_back(peers[0].Runner.OnPredictionCorrected.Subscribe([&](const SimFrame& before, const SimFrame& after) {
-        EXPECT_EQ(before.Number(), after.Number());
-        overshoot = std::max(overshoot, Game::ScoreOf(&before, other).Sum - Game::ScoreOf(&after, other).Sum);
-    }));
+    subscriptions.push_back(
+        peers[0].Runner.OnPredictionCorrected.Subscribe([&](const SimFrame& before, const SimFrame& after) {
+            EXPECT_EQ(before.Number(), after.Number());
+            overshoot = std::max(overshoot, Game::ScoreOf(&before, other).Sum - Game::ScoreOf(&after, other).Sum);
+        }));
 
     peers[1].Player.Step = 1;
     server.Run(1s);
@@ -245,7 +247,8 @@ TEST_F(OnlineRun, APauseOfTwentySecondsCostsNoEventAndHoldsUpNobody) {
     peers[0].Runner.SendCommand(Game::CommandCount{1});
     server.Run(20s);
     EXPECT_NEAR(peers[0].VerifiedTick(), before + 1200, 8);
-    EXPECT_TRUE(IsFlagSet(peers[0].Runner.Verified()->GetPlayerInputFlags(paused.Slot()), InputFlags::ReplacedByServer));
+    EXPECT_TRUE(
+        IsFlagSet(peers[0].Runner.Verified()->GetPlayerInputFlags(paused.Slot()), InputFlags::ReplacedByServer));
     paused.Client->StopFallbackAcknowledgements();
     paused.Frozen = false;
 
@@ -334,7 +337,8 @@ TEST_F(OnlineRunWithShortHistory, TakesNoNewcomersButStillASnapshot) {
     Peer& player = peers[1];
 
     TestClient newcomer{server};
-    EXPECT_FALSE(newcomer.Connect() && newcomer.AwaitRoom(newcomer.Client->JoinRoom(player.Client->CurrentRoom()->Name)));
+    EXPECT_FALSE(newcomer.Connect() &&
+                 newcomer.AwaitRoom(newcomer.Client->JoinRoom(player.Client->CurrentRoom()->Name)));
     EXPECT_EQ(newcomer.Refusal, ReturnCode::RoomClosed);
 
     const RunParameters withSnapshot = Drop(player);

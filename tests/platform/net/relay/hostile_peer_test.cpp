@@ -42,7 +42,8 @@ TEST_F(HostilePeer, LosesItsConnectionAndNobodyElseAnything) {
         {"a second room", sending(EnterRoom{.Mode = EntryMode::Create})},
         {"an oversized command", sending(MatchRequest{Submission{.Content = Bytes(Submission::MaxBytes + 1)}})},
         {"more commands than ticks", sending(MatchRequest{Submission{}}, 300)},
-        {"a flood of input", sending(MatchRequest{InputPacket{}}, 5000, Delivery::Unreliable), DisconnectCause::TooMuchTraffic},
+        {"a flood of input", sending(MatchRequest{InputPacket{}}, 5000, Delivery::Unreliable),
+         DisconnectCause::TooMuchTraffic},
         {"a flood of checksums", sending(MatchRequest{ChecksumReport{}}, 5000), DisconnectCause::TooMuchTraffic},
     };
     MatchConnection match{honest.Client, {.Terms = Terms}};
@@ -69,7 +70,8 @@ TEST_F(HostilePeer, CannotGrowItsPropertiesWithoutBound) {
     RawPeer peer{server};
     Enter(peer);
 
-    for (const char* key : {"a", "b"}) peer.Link.Send(RelayRequest{SetPlayerProperties{{{key, std::string(7000, 'x')}}}});
+    for (const char* key : {"a", "b"})
+        peer.Link.Send(RelayRequest{SetPlayerProperties{{{key, std::string(7000, 'x')}}}});
     server.Run(100ms);
 
     EXPECT_EQ(peer.Disconnected, DisconnectCause::MalformedMessage);
@@ -93,7 +95,8 @@ TEST_F(HostilePeer, NeitherStartsTheMatchNorActsForAnotherSlot) {
     EXPECT_EQ(match.Joined()->ConfirmedTick, 0);
     const int own = *match.Joined()->Slot;
     EXPECT_EQ(first->Slots[own], (RelayedSlot{.Present = true, .Replaced = true}));
-    EXPECT_EQ(first->Slots[1 - own], (RelayedSlot{.Present = true, .Input = input, .Submitted = Submission{.Content = {1}}}));
+    EXPECT_EQ(first->Slots[1 - own],
+              (RelayedSlot{.Present = true, .Input = input, .Submitted = Submission{.Content = {1}}}));
 }
 
 TEST_F(HostilePeer, CannotPassForAUserWhoseIdAndPublicKeyItKnows) {
@@ -105,7 +108,8 @@ TEST_F(HostilePeer, CannotPassForAUserWhoseIdAndPublicKeyItKnows) {
     // A proof that was overheard is of another challenge.
     const auto transport = thief.Machine.Open(1);
     const PeerId peer = *transport->Connect(DefaultServerAddress);
-    transport->Post(peer, Credentials{ServiceKind::Relay, honest.Client->UserId(), honest.Key.Public(), honest.Key.Sign(NewChallenge())});
+    transport->Post(peer, Credentials{ServiceKind::Relay, honest.Client->UserId(), honest.Key.Public(),
+                                      honest.Key.Sign(NewChallenge())});
     server.Run(100ms);
     DisconnectCause cause{};
     while (const auto event = transport->Poll()) cause = event->Cause;

@@ -30,8 +30,10 @@ struct UdpLoopback : testing::Test, MatchmakingCallbacks {
 
     std::shared_ptr<MatchmakingClient> EnterRoom() {
         auto client = serviced.emplace_back(std::make_shared<MatchmakingClient>(network, UserKey::Generate()));
-        EXPECT_TRUE(client->Connect({.Server = Address()}, "Tester") && RunUntil([&] { return client->IsConnected(); }));
-        EXPECT_TRUE(client->JoinRandomOrCreateRoom({}, TestClient::MatchRoom()) && RunUntil([&] { return client->InRoom(); }));
+        EXPECT_TRUE(client->Connect({.Server = Address()}, "Tester") &&
+                    RunUntil([&] { return client->IsConnected(); }));
+        EXPECT_TRUE(client->JoinRandomOrCreateRoom({}, TestClient::MatchRoom()) &&
+                    RunUntil([&] { return client->InRoom(); }));
         return client;
     }
 
