@@ -9,7 +9,7 @@ bool Canvas::IsOutermost() const { return !Object().Parent() || !Object().Parent
 
 void Canvas::Adjust(Placement& placement) const {
     placement.SortOrder = SortOrder;
-    placement.Clip = {Vector2{0}, AppDisplay().Size};
+    placement.Clip = placement.ChildClip = {Vector2{0}, AppDisplay().Size};
 }
 
 void Canvas::OnEnable() { Canvases().Show(*this); }

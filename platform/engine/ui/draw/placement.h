@@ -35,6 +35,7 @@ struct Placement {
     PlaneTransform ToScreen;  ///< From those units to screen pixels.
     float PixelsPerUnit = 1;  ///< Of the canvas, whatever the widget's own scale.
     Rect Clip;                ///< Screen pixels.
+    Rect ChildClip;           ///< Screen pixels.
     float Opacity = 1;
     bool Greyed = false;  ///< Part of a control that cannot be used.
     int SortOrder = 0;

@@ -6,7 +6,7 @@
 namespace romp {
 
 void Mask::Adjust(Placement& placement) const {
-    placement.Clip = placement.Clip.Intersection(placement.ToScreen.Bounds(Inset.Inside(placement.Area)));
+    placement.ChildClip = placement.Clip.Intersection(placement.ToScreen.Bounds(Inset.Inside(placement.Area)));
 }
 
 void Outline::Paint(Painter& painter, const Placement& placement) {

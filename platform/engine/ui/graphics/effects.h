@@ -5,7 +5,7 @@
 
 namespace romp {
 
-/// Hides, and keeps presses from, whatever of its widget and of those below lies outside its rectangle.
+/// Hides, and keeps presses from, whatever of the widgets below it lies outside its own rectangle.
 class Mask final : public UiElement {
 public:
     Insets Inset;

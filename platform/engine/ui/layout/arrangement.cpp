@@ -114,6 +114,7 @@ void Arrangement::Measure(std::size_t index, int axis) {
         content =
             std::max(content, axis == Across ? element->ContentWidth() : element->ContentHeight(Room(node, Across)));
     node.Natural[axis] = std::max(node.Natural[axis], content + node.Padding.Total()[axis]);
+    if (node.Box->MaxSize[axis] > 0) node.Natural[axis] = std::min(node.Natural[axis], node.Box->MaxSize[axis]);
 }
 
 float Arrangement::MeasureChildren(const Node& node, int axis) const {
@@ -186,6 +187,7 @@ void Arrangement::Place(std::size_t index, const Placement& parent, const Rect& 
     const Vector2 centre =
         parent.Content.At({0, 1}) + (node.Start + node.Size / 2.0f) * Vector2{1, -1} + node.Box->Offset;
     Placement& placement = node.Box->placement = parent;
+    placement.Clip = parent.ChildClip;
     placement.Area = Rect::Around(Vector2{0}, node.Size);
     placement.Content = node.Padding.Inside(placement.Area);
     placement.ToScreen = parent.ToScreen * LocalTransform(node.Box->GetTransform(), centre);

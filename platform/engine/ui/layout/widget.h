@@ -23,6 +23,8 @@ public:
     Vector2 Size{0};
     /// The axes on which it is as large as its content, and at least Size.
     FitContent Fit = FitContent::None;
+    /// The most that its content can make it; 0 is no limit.
+    Vector2 MaxSize{0};
     Insets Margin;
     Insets Padding;
     Vector2 Offset{0};
@@ -33,7 +35,7 @@ public:
     /// Moved as far as it takes to be wholly on the screen.
     bool StaysOnScreen = false;
 
-    ROMP_FIELDS(Anchor, Size, Fit, Margin, Padding, Offset, Grow, Floating, StaysOnScreen)
+    ROMP_FIELDS(Anchor, Size, Fit, MaxSize, Margin, Padding, Offset, Grow, Floating, StaysOnScreen)
 
     static Widget& Of(SceneObject& object) { return object.FindOrAdd<Widget>(); }
 
