@@ -19,6 +19,7 @@ void Studio::RunFor(double seconds) {
 void Studio::DrawFrame() {
     engine.Step(FrameSeconds);
     painter.Run(FramePhase::Draw);
+    screens.Run(FramePhase::DrawOverlay);
     glFinish();
 }
 

@@ -5,10 +5,11 @@
 #include "platform/engine/render/gl/offscreen_context.h"
 #include "platform/engine/render/gl/world_painter.h"
 #include "platform/engine/scene/calendar.h"
+#include "platform/engine/ui/screen_painter.h"
 
 namespace romp {
 
-/// An engine with no window, whose world is drawn by the real renderer and can be photographed.
+/// An engine with no window, whose world and screens are drawn by the real renderer and can be photographed.
 class Studio {
 public:
     Studio(const AssetSource& assets, glm::ivec2 size, std::optional<RenderQuality> quality);
@@ -28,6 +29,7 @@ private:
     SystemCalendar calendar;
     Engine engine;
     WorldPainter painter;
+    ScreenPainter screens{painter, film.Name()};
 };
 
 }  // namespace romp

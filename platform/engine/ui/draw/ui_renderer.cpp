@@ -71,25 +71,22 @@ void UiRenderer::Draw(const UiDrawList& list, GlyphAtlas& atlas, GLuint framebuf
     glEnable(GL_SCISSOR_TEST);
     std::size_t offset = 0;
     for (const UiBatch& batch : list.Batches()) {
-        if (Use(batch.Material, size)) {
-            glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.Indices.size()), GL_UNSIGNED_INT,
-                           reinterpret_cast<const void*>(offset));
-        }
+        Use(batch.Material, size);
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.Indices.size()), GL_UNSIGNED_INT,
+                       reinterpret_cast<const void*>(offset));
         offset += batch.Indices.size() * sizeof(std::uint32_t);
     }
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_BLEND);
 }
 
-bool UiRenderer::Use(const UiMaterial& material, Vector2 screenSize) {
+void UiRenderer::Use(const UiMaterial& material, Vector2 screenSize) {
     Vector4 uvMapping{1, 1, 0, 0};
     if (material.Shading == UiShading::Text) {
         glyphs->Bind();
         uvMapping = {1.0f / Vector2{glyphs->Size()}, 0, 0};
     } else if (material.Source.Texture) {
-        const GLuint texture = cameraTextures(*material.Source.Texture);
-        if (texture == 0) return false;
-        GlTexture::Bind(texture, 0);
+        GlTexture::Bind(cameraTextures(*material.Source.Texture), 0);
     } else if (material.Source.File) {
         TextureOf(material).Bind();
         uvMapping = {1, -1, 0, 1};  // A bitmap has its top row first.
@@ -101,7 +98,6 @@ bool UiRenderer::Use(const UiMaterial& material, Vector2 screenSize) {
     glUniform4fv(shader.UvMapping, 1, &uvMapping.x);
     const glm::ivec2 low{glm::round(material.Clip.Min)}, high{glm::round(material.Clip.Max)};
     glScissor(low.x, low.y, high.x - low.x, high.y - low.y);
-    return true;
 }
 
 const GlTexture& UiRenderer::TextureOf(const UiMaterial& material) {

@@ -2,7 +2,6 @@
 
 #include <functional>
 #include <map>
-#include <optional>
 
 #include "platform/engine/render/gl/gl_objects.h"
 #include "platform/engine/render/gl/glyph_texture.h"
@@ -13,7 +12,7 @@ namespace romp {
 /// Draws a UiDrawList with OpenGL, over what a framebuffer holds. It needs its context to be current throughout.
 class UiRenderer {
 public:
-    /// The GL texture that a camera has drawn: alpha multiplied in, bottom row first. 0 before it has.
+    /// The GL texture that a camera has drawn: alpha multiplied in, bottom row first.
     using TextureLookup = std::function<GLuint(const RenderTexture&)>;
 
     explicit UiRenderer(TextureLookup cameraTextures);
@@ -30,8 +29,7 @@ private:
         GLint UvMapping;
     };
 
-    /// False when there is nothing to draw it with yet.
-    bool Use(const UiMaterial& material, Vector2 screenSize);
+    void Use(const UiMaterial& material, Vector2 screenSize);
     const GlTexture& TextureOf(const UiMaterial& material);
 
     TextureLookup cameraTextures;

@@ -30,7 +30,8 @@ protected:
     MenuScreens() {
         RegisterScreenComponents(app.Get().Components());
         Lobby::Register(app.Get().Components());
-        app.Files.Add("text/en/test.json", R"({"test.bought": "Bought {ITEM}", "test.lacking": "Too poor for {ITEM}"})");
+        app.Files.Add("text/en/test.json",
+                      R"({"test.bought": "Bought {ITEM}", "test.lacking": "Too poor for {ITEM}"})");
         app.Files.Add("templates/Lobby.json", R"({"Lobby": {"Panel": "Page"}, "Children": [{"Name": "Page"}]})");
     }
 
@@ -127,7 +128,8 @@ TEST_F(MenuScreens, TheDialogCanBeClosedHoweverLongItsMessage) {
 }
 
 TEST_F(MenuScreens, ADisabledOptionCannotBeChosenAndTheChosenOneStandsOut) {
-    app.Open(R"([{"Canvas": {}, "Children": [{"Name": "Players", "Template": "ui/MenuDropdown", "With": {"Options": ["1", "2", "3"]},
+    app.Open(
+        R"([{"Canvas": {}, "Children": [{"Name": "Players", "Template": "ui/MenuDropdown", "With": {"Options": ["1", "2", "3"]},
                   "Dropdown": {"Value": 2}, "UIDropdownToggle": {"DisabledIndices": [0]}}]}])");
     screen.Press("Players");
     EXPECT_EQ(screen.Shown("Option2").FindBelow<Label>()->Tint, ThemeColor::Named("Primary"));

@@ -26,7 +26,8 @@ protected:
 
     void ShowListOfTen() {
         std::string items;
-        for (int item = 0; item < 10; ++item) items += fmt::format(R"({}{{"Name": "Item{}", "Template": "ui/Button"}})", item ? "," : "", item);
+        for (int item = 0; item < 10; ++item)
+            items += fmt::format(R"({}{{"Name": "Item{}", "Template": "ui/Button"}})", item ? "," : "", item);
         Show(R"({"Template": "ui/ScrollColumn", "Widget": {"Size": 300}, "With": {"Items": [)" + items + "]}}");
     }
 
@@ -64,7 +65,8 @@ TEST_F(Controls, AClickIsAPressAndAReleaseOnTheSameUsableButton) {
 }
 
 TEST_F(Controls, AWindowTakesThePressesAndTheEscapeKeyFromWhatItCovers) {
-    Show(R"json({"Name": "Shop", "Active": false, "Template": "ui/Window", "With": {"OnClose": "Shop:SetActive(false)"}},
+    Show(
+        R"json({"Name": "Shop", "Active": false, "Template": "ui/Window", "With": {"OnClose": "Shop:SetActive(false)"}},
                 {"Name": "Open", "Template": "ui/Button", "With": {"OnClick": "Shop:SetActive(true)"}, "Button": {"Shortcuts": ["Escape"]}},
                 {"Name": "Lost", "Template": "ui/Button", "Widget": {"Offset": [900, 0]}})json");
     screen.Press("Open");
@@ -123,7 +125,8 @@ TEST_F(Controls, SlidersAndSwitchesReportWhatThePlayerChanges) {
     Show(R"({"Template": "ui/Column", "Children": [
               {"Name": "Volume", "Template": "ui/Slider", "Slider": {"Min": 1, "Max": 3, "Value": 1}}, {"Name": "Fps", "Template": "ui/Switch"}]})");
     std::vector<float> values;
-    const Subscription sliding = app.The<Slider>().OnValueChanged.Subscribe([&](float value) { values.push_back(value); });
+    const Subscription sliding =
+        app.The<Slider>().OnValueChanged.Subscribe([&](float value) { values.push_back(value); });
     const Subscription switching = app.The<Toggle>().OnValueChanged.Subscribe([&](bool on) { values.push_back(on); });
 
     screen.Slide("Volume", 0.5f);
@@ -135,7 +138,8 @@ TEST_F(Controls, SlidersAndSwitchesReportWhatThePlayerChanges) {
 }
 
 TEST_F(Controls, ADropdownOpensOnTheScreenAndClosesOnAChoiceOrAPressBesideIt) {
-    Show(R"({"Name": "Region", "Template": "ui/Dropdown", "With": {"Options": ["A", "B", "C", "D", "E", "F"], "Size": [300, 88]},
+    Show(
+        R"({"Name": "Region", "Template": "ui/Dropdown", "With": {"Options": ["A", "B", "C", "D", "E", "F"], "Size": [300, 88]},
              "Widget": {"Anchor": "Bottom"}}, {"Name": "Other", "Template": "ui/Button", "Widget": {"Anchor": "TopLeft"}})");
     screen.Press("Region");
     screen.Press("Option5");
@@ -149,7 +153,8 @@ TEST_F(Controls, ADropdownOpensOnTheScreenAndClosesOnAChoiceOrAPressBesideIt) {
 }
 
 TEST_F(Controls, TextIsEditedByCharactersUpToItsLimit) {
-    Show(R"({"Name": "Name", "Template": "ui/TextInput", "With": {"CharacterLimit": 6}, "TextInput": {"Text": "Año"}})");
+    Show(
+        R"({"Name": "Name", "Template": "ui/TextInput", "With": {"CharacterLimit": 6}, "TextInput": {"Text": "Año"}})");
     screen.Press("Name");
     app.Press(Key::Left);
     app.Press(Key::Backspace);

@@ -16,12 +16,15 @@ using testing::Pointwise;
 
 class ScreenLayout : public testing::Test {
 protected:
-    void Show(std::string_view children) { app.Open(fmt::format(R"([{{"Name": "Hud", "Canvas": {{}}, "Children": [{}]}}])", children)); }
+    void Show(std::string_view children) {
+        app.Open(fmt::format(R"([{{"Name": "Hud", "Canvas": {{}}, "Children": [{}]}}])", children));
+    }
 
     /// Left, bottom, right and top, in pixels.
     void ExpectAt(std::string_view name, std::array<float, 4> expected) {
         const Rect rect = Widget::Of(screen.Shown(name)).Placed().ScreenRect();
-        EXPECT_THAT((std::array{rect.Min.x, rect.Min.y, rect.Max.x, rect.Max.y}), Pointwise(FloatNear(0.1f), expected)) << name;
+        EXPECT_THAT((std::array{rect.Min.x, rect.Min.y, rect.Max.x, rect.Max.y}), Pointwise(FloatNear(0.1f), expected))
+            << name;
     }
 
     Label& LabelOf(std::string_view name) { return *screen.Shown(name).Find<Label>(); }
@@ -48,7 +51,8 @@ TEST_F(ScreenLayout, AnchorsHoldOnEveryShapeOfScreenAndAboveTheBanner) {
 }
 
 TEST_F(ScreenLayout, ARowSharesWhatIsLeftAndPassesOverHiddenAndFloatingChildren) {
-    Show(R"({"Widget": {"Anchor": "BottomLeft", "Size": [440, 100], "Padding": 10}, "Layout": {"Spacing": 10}, "Children": [
+    Show(
+        R"({"Widget": {"Anchor": "BottomLeft", "Size": [440, 100], "Padding": 10}, "Layout": {"Spacing": 10}, "Children": [
               {"Name": "Fixed", "Widget": {"Size": [100, 40]}}, {"Active": false, "Widget": {"Size": 50}},
               {"Name": "One", "Widget": {"Grow": 1}}, {"Widget": {"Size": 50, "Floating": true}},
               {"Name": "Two", "Widget": {"Grow": 2}}]})");
@@ -66,7 +70,8 @@ TEST_F(ScreenLayout, AGridWrapsAndItsParentGrowsToHoldIt) {
 }
 
 TEST_F(ScreenLayout, TextWrapsThenShrinksThenIsCutShort) {
-    Show(R"({"Name": "Note", "Widget": {"Size": [300, 0], "Fit": "Height", "MaxSize": [0, 80]}, "Label": {"Wrap": true}})");
+    Show(
+        R"({"Name": "Note", "Widget": {"Size": [300, 0], "Fit": "Height", "MaxSize": [0, 80]}, "Label": {"Wrap": true}})");
     Label& note = LabelOf("Note");
     const auto heightWith = [&](int words) {
         note.SetText(fmt::format("{}", fmt::join(std::vector<std::string>(words, "jump"), " ")));
@@ -87,7 +92,8 @@ TEST_F(ScreenLayout, TextWrapsThenShrinksThenIsCutShort) {
 }
 
 TEST_F(ScreenLayout, ALabelFollowsTheLanguageAndGivesWayInATightRow) {
-    Show(R"({"Name": "Decline", "Template": "ui/IconButton", "With": {"Icon": "close", "Term": "common.no_thanks", "Size": [220, 88]}})");
+    Show(
+        R"({"Name": "Decline", "Template": "ui/IconButton", "With": {"Icon": "close", "Term": "common.no_thanks", "Size": [220, 88]}})");
     const float english = LabelOf("Label").ContentWidth();
     EXPECT_NEAR(screen.PointOf("Label", {1, 0}).x, screen.PointOf("Decline", {1, 0}).x - 20, 0.1);
 
@@ -100,9 +106,10 @@ TEST_F(ScreenLayout, TheDriverFindsWhatAPlayerWouldComplainOf) {
     Show(R"({"Name": "A", "Widget": {"Size": 100}, "Button": {}},
             {"Name": "B", "Widget": {"Size": 70, "Offset": [60, 0]}, "Button": {}},
             {"Name": "C", "Widget": {"Size": [60, 40], "Offset": [630, 0]}, "Label": {"Term": "common.no_thanks"}})");
-    EXPECT_THAT(screen.LayoutFaults(),
-                ElementsAre(HasSubstr("A overlaps B"), HasSubstr("B is too small to touch (English, 1024x768)"), HasSubstr("B overlaps A"),
-                            HasSubstr("C is cut short"), HasSubstr("C sticks out of the screen")));
+    EXPECT_THAT(
+        screen.LayoutFaults(),
+        ElementsAre(HasSubstr("A overlaps B"), HasSubstr("B is too small to touch (English, 1024x768)"),
+                    HasSubstr("B overlaps A"), HasSubstr("C is cut short"), HasSubstr("C sticks out of the screen")));
 }
 
 TEST_F(ScreenLayout, AMisspeltAssetIsRefusedWithItsPath) {
@@ -112,7 +119,8 @@ TEST_F(ScreenLayout, AMisspeltAssetIsRefusedWithItsPath) {
         {R"({"Picture": {"Sprite": "cion"}})", "Picture.Sprite: no picture named \"cion\""},
         {R"({"Layout": {"Kind": "Grid"}})", "a grid needs a CellSize"},
     };
-    for (const auto& [child, error] : cases) EXPECT_THAT(JsonErrorOf([&, child = child] { Show(child); }), HasSubstr(error));
+    for (const auto& [child, error] : cases)
+        EXPECT_THAT(JsonErrorOf([&, child = child] { Show(child); }), HasSubstr(error));
 }
 
 }  // namespace
