@@ -8,7 +8,7 @@ namespace {
 // In ems.
 constexpr float LineHeight = 1.12f;
 constexpr float Descent = 0.25f;    // Of the baseline above a line's bottom; centres the capitals.
-constexpr float Tracking = 0.025f;  // Makes room for the weight that text is drawn with.
+constexpr float Tracking = 0.025f;  // Keeps outlined letters apart.
 constexpr float IconSide = 1.1f;
 
 using Characters = std::span<const StyledCharacter>;

@@ -9,8 +9,8 @@ namespace {
 
 constexpr float QuarterTurn = std::numbers::pi_v<float> / 2;
 constexpr int MostCornerSteps = 20;
-constexpr float TextWeight = 0.012f;  // Ems added around the font's own ink.
-constexpr float OutlineDrop = 0.3f;   // Of an outline's width: makes it heavier below, like a button's edge.
+constexpr float OutlinedWeight = 0.1f;  // Of an outline's width, by which the letters inside it are bolder.
+constexpr float OutlineDrop = 0.3f;     // Of an outline's width: makes it heavier below, like a button's edge.
 
 Vector2 Heading(float radians) { return {std::cos(radians), std::sin(radians)}; }
 
@@ -20,7 +20,7 @@ float FittedRadius(const RoundedRect& shape) {
 
 Color Greyed(Color color) {
     const float light = 0.25f * color.R + 0.45f * color.G + 0.1f * color.B;
-    return {light, light, std::min(light * 1.2f + 0.04f, 1.0f), color.A};
+    return {light * 1.04f + 0.04f, light + 0.03f, light * 1.1f + 0.16f, color.A};
 }
 
 /// Sizes go up in half octaves, so that a picture is never shrunk enough to shimmer, and few sizes are kept.
@@ -142,15 +142,15 @@ void Painter::Image(const RoundedRect& shape, const Sprite& sprite, const Rect& 
 }
 
 void Painter::Text(const TextBlock& block, Vector2 centre, const TextLook& look) {
+    const float weight = look.Outline * OutlinedWeight;
     // All outlines first, or each would bite into the letter before it.
     if (look.Outline > 0) {
         const Vector2 dropped = centre - Vector2{0, look.Outline * OutlineDrop * look.Size};
         const Color color = look.OutlineColor.WithAlpha(look.OutlineColor.A * look.Fill.A);
-        for (const PlacedGlyph& glyph : block.Glyphs)
-            AddGlyph(glyph, dropped, look.Size, TextWeight + look.Outline, color);
+        for (const PlacedGlyph& glyph : block.Glyphs) AddGlyph(glyph, dropped, look.Size, weight + look.Outline, color);
     }
     for (const PlacedGlyph& glyph : block.Glyphs) {
-        AddGlyph(glyph, centre, look.Size, TextWeight, glyph.Tint.value_or(look.Fill).WithAlpha(look.Fill.A));
+        AddGlyph(glyph, centre, look.Size, weight, glyph.Tint.value_or(look.Fill).WithAlpha(look.Fill.A));
     }
     Submit(UiShading::Text);
 
@@ -160,10 +160,10 @@ void Painter::Text(const TextBlock& block, Vector2 centre, const TextLook& look)
     }
 }
 
-void Painter::AddGlyph(const PlacedGlyph& glyph, Vector2 centre, float size, float weight, Color color) {
+void Painter::AddGlyph(const PlacedGlyph& glyph, Vector2 centre, float size, float spread, Color color) {
     const float sharpness = GlyphAtlas::DistanceRange * size * glyph.Scale / pixel;
     // The field ends at 0; an edge within half a pixel of that would light up the whole quad.
-    const float edge = std::max(0.5f - weight / GlyphAtlas::DistanceRange, 0.5f / sharpness);
+    const float edge = std::max(0.5f - spread / GlyphAtlas::DistanceRange, 0.5f / sharpness);
     const auto first = static_cast<std::uint32_t>(vertices.size());
     for (const Vector2 corner : {Vector2{0, 0}, Vector2{1, 0}, Vector2{1, 1}, Vector2{0, 1}}) {
         vertices.push_back(Vertex(centre + glyph.Quad.At(corner) * size, color, glyph.Texels.At(corner)));

@@ -55,7 +55,7 @@ private:
     void AddSolid(const RoundedRect& shape, const auto& vertexAt);
     /// Joins each row of `rowLength` vertices to the next.
     void JoinRows(std::uint32_t rowLength, bool closed);
-    void AddGlyph(const PlacedGlyph& glyph, Vector2 centre, float size, float weight, Color color);
+    void AddGlyph(const PlacedGlyph& glyph, Vector2 centre, float size, float spread, Color color);
     void AddQuad(std::uint32_t a, std::uint32_t b, std::uint32_t c, std::uint32_t d);
     UiVertex Vertex(Vector2 position, Color color, Vector2 uv = Vector2{0}) const;
     int CornerSteps(const RoundedRect& shape) const;
