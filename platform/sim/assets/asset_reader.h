@@ -14,7 +14,7 @@ namespace romp {
 
 /// The context in which the simulation's assets are read from JSON: it resolves and checks every reference.
 ///
-/// An asset class is read through its field list, unless it has `void Read(const Json&, AssetReader&)`.
+/// A type is read through its field list, unless it has `void Read(const Json&, AssetReader&)`.
 class AssetReader {
 public:
     AssetReader(const SimModel& model, AssetDatabase& database) : model(model), database(database) {}
@@ -46,6 +46,14 @@ public:
         }
     }
 
+    template <class T>
+        requires requires(T& value, const Json& json, AssetReader& reader) { value.Read(json, reader); }
+    void Read(const Json& json, T& value) {
+        value.Read(json, *this);
+    }
+
+    /// Collects the blackboard keys that are named while a bot graph is being read.
+    std::vector<Json>* BlackboardKeys = nullptr;
     /// Where collections go while a prototype is being read.
     FrameHeap* Heap = nullptr;
     /// Finds an entity's place in the map by name; set only while a map's object is being read.

@@ -65,11 +65,7 @@ private:
     template <class Asset>
     static std::shared_ptr<void> ReadAsset(const Json& json, AssetReader& reader) {
         auto asset = std::make_shared<Asset>();
-        if constexpr (requires { asset->Read(json, reader); }) {
-            asset->Read(json, reader);
-        } else {
-            ReadJson(json, *asset, reader);
-        }
+        ReadJson(json, *asset, reader);
         return asset;
     }
 };

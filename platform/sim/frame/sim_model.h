@@ -55,6 +55,7 @@ struct SimModel {
     std::vector<StateType> Components;
     std::vector<StateType> Globals;
     std::vector<AssetClass> AssetClasses;
+    std::vector<AssetClass> BotNodes;  ///< Here `Type` is the node's base class.
     CommandFactories Commands;
 
     /// The class of a map's "UserAsset", if maps must have one.

@@ -1,0 +1,18 @@
+#include "simulation/model/game_init_data.h"
+
+#include "platform/sim/assets/sim_map.h"
+#include "platform/sim/frame/sim_frame.h"
+
+namespace romp {
+
+FixedVector3 SpawnArea::GetRandomPosition(SimFrame& frame) const {
+    FixedVector3 offset;
+    for (int axis = 0; axis < 3; ++axis) offset[axis] = frame.Random().Next(-Area[axis] / 2, Area[axis] / 2);
+    return Position + Rotation * offset;
+}
+
+const GameInitData& GetGameInitData(const SimFrame& frame) {
+    return frame.Assets().Get(AssetRef<GameInitData>{frame.Map().UserAsset});
+}
+
+}  // namespace romp
