@@ -6,6 +6,11 @@
 
 namespace romp {
 
+bool IsCharacterDead(const SimFrame& frame, EntityHandle character) {
+    const auto* state = frame.TryGet<DeathState>(character);
+    return state && state->IsDead;
+}
+
 void RespawnPosition::SetDataWithoutNotification(FixedVector3 newPosition, FixedQuaternion newRotation) {
     *this = {newPosition, position, newRotation};
 }

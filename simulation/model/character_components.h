@@ -52,6 +52,9 @@ struct DeathState {
     ROMP_FIELDS(IsDead)
 };
 
+/// A character without a `DeathState` cannot die.
+bool IsCharacterDead(const SimFrame& frame, EntityHandle character);
+
 /// The character has reached the finish, and stands still until it respawns.
 struct Finished {
     ROMP_FIELDS()

@@ -89,9 +89,11 @@ private:
     }
 
     void ReadComponents(MapEntity& entity) {
-        reader.FindMapEntity = [&](const Json& name) { return FindEntity(name, entity.Object); };
         for (const JsonMember& member : map.Objects[entity.Object].Source.Members()) {
             if (!IsComponent(member)) continue;
+            reader.FindMapEntity = [&](const Json& name) {
+                return entity.Links.emplace_back(MapLink{member.Key, FindEntity(name, entity.Object)}).Target;
+            };
             entity.Description.ReadComponent(member, reader);
             if (std::ranges::find(reader.Model().Components, member.Key, &StateType::Name)->IsSingleton) {
                 if (std::ranges::count(singletons, member.Key) > 0) member.Value.Fail("a level may have only one");

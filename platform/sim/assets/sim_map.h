@@ -20,10 +20,17 @@ struct MapObject {
     Json Source;               ///< As it was written, without its children: for errors, and for the client's "View".
 };
 
+/// A reference from a component of one map entity to another entity.
+struct MapLink {
+    std::string Component;
+    int32_t Target = 0;  ///< A place in `SimMap::Entities`.
+};
+
 /// An entity that exists from the start of a match.
 struct MapEntity {
     int32_t Object = 0;  ///< Its place in `SimMap::Objects`.
     EntityTemplate Description;
+    std::vector<MapLink> Links;
 };
 
 /// A level. The simulation runs on its colliders and entities, and the client draws from the same objects.

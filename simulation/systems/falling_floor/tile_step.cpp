@@ -1,0 +1,46 @@
+#include "simulation/systems/falling_floor/tile_step.h"
+
+#include <algorithm>
+
+#include "platform/sim/assets/sim_map.h"
+#include "platform/sim/physics/character_mover.h"
+#include "simulation/model/game_init_data.h"
+#include "simulation/model/signals.h"
+#include "simulation/model/singleton_components.h"
+
+namespace romp {
+namespace {
+
+constexpr Fixed HardLandingSpeed = 15;
+constexpr Fixed CushionedSpeed = 1;
+
+}  // namespace
+
+const FallingFloorTileConfig& TileConfig(const SimFrame& frame, int32_t tile) {
+    const StaticCollider& collider = frame.Map().Statics[GetGameInitData(frame).FallingFloorTilesIndexes[tile]];
+    return frame.Assets().Get(AssetRef<FallingFloorTileConfig>{collider.Asset});
+}
+
+bool StepOnTile(SimFrame& frame, EntityHandle character, int32_t colliderIndex) {
+    Fixed& verticalSpeed = frame.Get<CharacterMover>(character).Velocity.Y;
+    if (verticalSpeed < -HardLandingSpeed) verticalSpeed = -CushionedSpeed;
+
+    const std::vector<int32_t>& tiles = GetGameInitData(frame).FallingFloorTilesIndexes;
+    const auto listed = std::ranges::lower_bound(tiles, colliderIndex);
+    auto* states = frame.TrySingleton<FallingFloorTileStates>();
+    if (listed == tiles.end() || *listed != colliderIndex || !states) return false;
+
+    const auto tile = static_cast<int32_t>(listed - tiles.begin());
+    if (states->IsOnTimer.IsSet(tile)) return true;
+
+    states->IsOnTimer.Set(tile);
+    if (states->StepCount[tile] < UINT8_MAX) ++states->StepCount[tile];
+    if (states->StepCount[tile] < TileConfig(frame, tile).MaxSteps) {
+        frame.Raise(OnFallingFloorTileStartDamaging{tile, character});
+    } else {
+        frame.Raise(OnFallingFloorTileStartDestroying{tile, character});
+    }
+    return true;
+}
+
+}  // namespace romp

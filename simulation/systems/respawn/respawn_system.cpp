@@ -1,0 +1,72 @@
+#include "simulation/systems/respawn/respawn_system.h"
+
+#include "platform/sim/bots/bot_agent.h"
+#include "platform/sim/frame/sim_frame.h"
+#include "platform/sim/frame/sim_transform.h"
+#include "platform/sim/physics/character_mover.h"
+#include "simulation/model/bot_components.h"
+#include "simulation/model/character_components.h"
+#include "simulation/model/commands.h"
+#include "simulation/model/events.h"
+#include "simulation/model/game_init_data.h"
+#include "simulation/model/signals.h"
+
+namespace romp {
+namespace {
+
+constexpr Fixed FullHealth = 100;
+
+/// One of the level's bot start points, or for a bot perhaps one of its spawners. None when there are none.
+std::optional<SimTransform> DrawRespawnPoint(SimFrame& frame, EntityHandle character) {
+    const GameInitData::BotsSpawnDataHolder& data = GetGameInitData(frame).BotsSpawnData;
+    const auto spawners = frame.Each<BotsSpawner, SimTransform>();
+    const int extraCount = frame.Has<BotAgent>(character) && data.IncludeInitialsSpawnPointsToRespawn ? spawners.Count() : 0;
+
+    int index = frame.Random().Next(0, data.maxSpawnPointToSpawnBot + extraCount);
+    if (index < data.maxSpawnPointToSpawnBot) {
+        return SimTransform{data.SpawnPoints[index].Position, data.SpawnPoints[index].Rotation};
+    }
+    if (extraCount == 0) return std::nullopt;
+    for (auto [entity, spawner, transform] : spawners) {
+        if (index-- == data.maxSpawnPointToSpawnBot) return transform;
+    }
+    return std::nullopt;
+}
+
+void RespawnAtRandomRespawnPoint(SimFrame& frame) {
+    for (auto [character, request, respawn, tag] : frame.Each<RespawnRequest, RespawnPosition, RespawnAtRandomRespawnPointComp>()) {
+        if (request.IsActive) continue;
+        if (const auto point = DrawRespawnPoint(frame, character)) {
+            respawn.SetData(frame, character, point->Position, point->Rotation);
+        }
+        frame.Remove<RespawnAtRandomRespawnPointComp>(character);
+        request.IsActive = true;
+    }
+}
+
+void RespawnEntities(SimFrame& frame) {
+    for (auto [character, request, transform, respawn] : frame.Each<RespawnRequest, SimTransform, RespawnPosition>()) {
+        if (!std::exchange(request.IsActive, false)) continue;
+
+        transform = {respawn.position, respawn.rotation};
+        if (auto* health = frame.TryGet<Health>(character)) {
+            frame.Resolve(health->DamageToAbsorb).Clear();
+            health->Amount = FullHealth;
+        }
+        if (auto* mover = frame.TryGet<CharacterMover>(character)) mover->Velocity = FixedVector3::Zero();
+        frame.Raise(OnRespawnEntity{character});
+        frame.Events().Raise(EventOnRespawnEntity{.Entity = character});
+    }
+}
+
+}  // namespace
+
+void RespawnSystem::Update(SimFrame& frame) {
+    const auto execute = [&](const auto& command) { command.Execute(frame); };
+    ForEachCommand<CommandRespawnEntity>(frame, execute);
+    ForEachCommand<CommandSetNewRespawnPosition>(frame, execute);
+    RespawnAtRandomRespawnPoint(frame);
+    RespawnEntities(frame);
+}
+
+}  // namespace romp
