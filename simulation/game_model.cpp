@@ -1,5 +1,6 @@
 #include "simulation/game_model.h"
 
+#include "platform/sim/assets/entity_template.h"
 #include "platform/sim/bots/bot_agent.h"
 #include "platform/sim/frame/model_builder.h"
 #include "simulation/bots/bot_nodes.h"
@@ -17,14 +18,25 @@
 #include "simulation/model/runtime_config.h"
 #include "simulation/model/runtime_player.h"
 #include "simulation/model/singleton_components.h"
-#include "platform/sim/assets/entity_template.h"
 
 namespace romp {
 namespace {
 
-using GameComponents = TypeList<BotAgent, BotBlackboard, BotsSpawner, CharacterEventsController, CheckIsGround, CoinComponent, CoinsSpawnComponent, CollectibleComponent, CollideEffector, DeathState, DestroyableOnTrigger, DestroyerOnTrigger, EntitySpawner, EntitySpawnerByPoints, FallingFloorTileStates, Finished, ForceApplicator, ForceReceiver, GridSpawnPoint, Hazard, Health, InputHolder, Knockable, Marketable, MovePositionTarget, NickNameHolder, PathHolder, PathPoint, Platform, PlayerID, PlayerLink, PlayerPlatformController, Pump, Pumpable, QAnimationState, RespawnAtRandomRespawnPointComp, RespawnPosition, RespawnRequest, Rotation, SoccerBall, SoccerGoal, SoccerPathHolder, SoccerPoints, SpawnPoint, SprintController, StaminaComponent, StaminaSpawnComponent, Status, TeamMarker, TeamSpawnGrid, TransformFollower, VisitedRespawnPointsStorage, Weapon>;
+using GameComponents =
+    TypeList<BotAgent, BotBlackboard, BotsSpawner, CharacterEventsController, CheckIsGround, CoinComponent,
+             CoinsSpawnComponent, CollectibleComponent, CollideEffector, DeathState, DestroyableOnTrigger,
+             DestroyerOnTrigger, EntitySpawner, EntitySpawnerByPoints, FallingFloorTileStates, Finished,
+             ForceApplicator, ForceReceiver, GridSpawnPoint, Hazard, Health, InputHolder, Knockable, Marketable,
+             MovePositionTarget, NickNameHolder, PathHolder, PathPoint, Platform, PlayerID, PlayerLink,
+             PlayerPlatformController, Pump, Pumpable, QAnimationState, RespawnAtRandomRespawnPointComp,
+             RespawnPosition, RespawnRequest, Rotation, SoccerBall, SoccerGoal, SoccerPathHolder, SoccerPoints,
+             SpawnPoint, SprintController, StaminaComponent, StaminaSpawnComponent, Status, TeamMarker, TeamSpawnGrid,
+             TransformFollower, VisitedRespawnPointsStorage, Weapon>;
 
-using GameAssets = TypeList<BlackboardInitializer, CharacterEventsConfig, ClipData, CoinsSpawnConfig, FallingFloorTileConfig, ForceApplicatorConfig, GameControllerData, GameInitData, HfsmRoot, PlatformConfig, PlatformControllerConfig, RotationConfig, SprintConfig, StaminaSpawnConfig, WeaponSpec>;
+using GameAssets =
+    TypeList<BlackboardInitializer, CharacterEventsConfig, ClipData, CoinsSpawnConfig, FallingFloorTileConfig,
+             ForceApplicatorConfig, GameControllerData, GameInitData, HfsmRoot, PlatformConfig,
+             PlatformControllerConfig, RotationConfig, SprintConfig, StaminaSpawnConfig, WeaponSpec>;
 
 template <class... Types>
 constexpr bool IsAlphabetical(TypeList<Types...>) {

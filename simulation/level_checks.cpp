@@ -66,13 +66,17 @@ private:
         constexpr std::string_view field = "FallingFloorTilesIndexes";
         const std::vector<int32_t>& tiles = data.FallingFloorTilesIndexes;
         if (tiles.size() > FallingFloorTileStates::MaxTiles) {
-            Fail(field, fmt::format("the level has {} tiles, and may have {}", tiles.size(), FallingFloorTileStates::MaxTiles));
+            Fail(field, fmt::format("the level has {} tiles, and may have {}", tiles.size(),
+                                    FallingFloorTileStates::MaxTiles));
         }
         if (std::ranges::adjacent_find(tiles, std::greater_equal{}) != tiles.end()) Fail(field, "must be ascending");
         for (const int32_t tile : tiles) {
-            if (tile < 0 || tile >= std::ssize(map.Statics.Colliders())) Fail(field, fmt::format("there is no collider {}", tile));
+            if (tile < 0 || tile >= std::ssize(map.Statics.Colliders()))
+                Fail(field, fmt::format("there is no collider {}", tile));
             if (assets.Find(AssetRef<FallingFloorTileConfig>{map.Statics[tile].Asset})) continue;
-            std::ranges::find(map.Objects, tile, &MapObject::StaticIndex)->Source.At("StaticCollider").Fail("a tile's Asset must be a FallingFloorTileConfig");
+            std::ranges::find(map.Objects, tile, &MapObject::StaticIndex)
+                ->Source.At("StaticCollider")
+                .Fail("a tile's Asset must be a FallingFloorTileConfig");
         }
     }
 
@@ -117,7 +121,8 @@ private:
         const GameInitData::BotsSpawnDataHolder& bots = data.BotsSpawnData;
         const auto pointCount = std::ssize(bots.SpawnPoints);
         if (bots.maxSpawnPointToSpawnBot < 0 || bots.maxSpawnPointToSpawnBot > pointCount) {
-            Fail("BotsSpawnData", fmt::format("maxSpawnPointToSpawnBot is {}, but there are {} SpawnPoints", bots.maxSpawnPointToSpawnBot, pointCount));
+            Fail("BotsSpawnData", fmt::format("maxSpawnPointToSpawnBot is {}, but there are {} SpawnPoints",
+                                              bots.maxSpawnPointToSpawnBot, pointCount));
         }
         if (bots.minBotsCount < 0 || bots.maxBotsCount < 0) Fail("BotsSpawnData", "a count of bots cannot be negative");
         if (HasRandomBots() && pointCount == 0) Fail("BotsSpawnData", "the bots need SpawnPoints");
@@ -134,14 +139,16 @@ private:
 
     template <class... Components>
     void RequireOnBots(const EntityTemplate& bot) const {
-        TypeList<Components...>::ForEach([&]<class Component> {
-            if (!bot.Components.Find<Component>()) Fail("BotPrefab", fmt::format("a bot needs a {}", TypeName<Component>()));
-        });
+        const auto require = [this](bool present, std::string_view name) {
+            if (!present) Fail("BotPrefab", fmt::format("a bot needs a {}", name));
+        };
+        (require(bot.Components.Find<Components>(), TypeName<Components>()), ...);
     }
 
     void CheckBots() const {
         const bool fillsGrids = data.GameMode == GameMode::Soccer || data.GameMode == GameMode::FallingFloor;
-        const bool createsBots = HasRandomBots() || MapHas<BotsSpawner>() || (fillsGrids && data.WaitAllPlayersReady && MapHas<TeamSpawnGrid>());
+        const bool createsBots = HasRandomBots() || MapHas<BotsSpawner>() ||
+                                 (fillsGrids && data.WaitAllPlayersReady && MapHas<TeamSpawnGrid>());
         if (!createsBots && data.BotsSpawnData.MaxReplacedPlayers <= 0) return;
 
         if (!data.HfsmRoot) Fail("HfsmRoot", "the level's bots need a graph");
@@ -151,7 +158,8 @@ private:
 
         if (!data.BotPrefab) Fail("BotPrefab", "the level's bots need a template");
         const EntityTemplate& bot = assets.Get(data.BotPrefab);
-        RequireOnBots<BotAgent, BotBlackboard, CharacterMover, PlayerPlatformController, InputHolder, RespawnPosition, RespawnRequest, DeathState, SprintController>(bot);
+        RequireOnBots<BotAgent, BotBlackboard, CharacterMover, PlayerPlatformController, InputHolder, RespawnPosition,
+                      RespawnRequest, DeathState, SprintController>(bot);
         if (data.GameMode == GameMode::Soccer) {
             RequireOnBots<SoccerPathHolder, MovePositionTarget, TeamMarker>(bot);
         } else {

@@ -51,55 +51,55 @@ SystemList CreateInOrder() {
 }  // namespace
 
 SystemList SystemSetup::CreateSystems() {
-    return CreateInOrder<  //
+    return CreateInOrder<               //
         PlatformTimeAccumulatorSystem,  // 0
-        PlatformMovementSystem,  // 1
-        PlatformRotationSystem,  // 2
-        PlatformMovementResetSystem,  // 3
-        PlatformInertiaSystem,  // 4
-        PlatformFollowSystem,  // 5
-        VacantPlace,  // 6: for culling
-        PhysicsSystem,  // 7
-        VacantPlace,  // 8: for debug commands
-        EntityTemplateSystem,  // 9
-        PlayerConnectionSystem,  // 10
-        NavigationSystem,  // 11
-        ComponentsAddedRemovedSystem,  // 12
-        TimeLapsedSystem,  // 13
-        KeltoPlayerSpawnSystem,  // 14
-        SoccerPlayerSpawnSystem,  // 15
+        PlatformMovementSystem,         // 1
+        PlatformRotationSystem,         // 2
+        PlatformMovementResetSystem,    // 3
+        PlatformInertiaSystem,          // 4
+        PlatformFollowSystem,           // 5
+        VacantPlace,                    // 6: for culling
+        PhysicsSystem,                  // 7
+        VacantPlace,                    // 8: for debug commands
+        EntityTemplateSystem,           // 9
+        PlayerConnectionSystem,         // 10
+        NavigationSystem,               // 11
+        ComponentsAddedRemovedSystem,   // 12
+        TimeLapsedSystem,               // 13
+        KeltoPlayerSpawnSystem,         // 14
+        SoccerPlayerSpawnSystem,        // 15
         FallingFloorPlayerSpawnSystem,  // 16
-        PlayerInputSystem,  // 17
-        NavigationLinkJumpSystem,  // 18
-        MovementSystem,  // 19
-        SprintSystem,  // 20
-        DisconnectSystem,  // 21
-        UpSystem,  // 22
-        CharacterEventsSystem,  // 23
-        GameControllerSystem,  // 24
-        EntitySpawnSystem,  // 25
-        AISystem,  // 26
-        BotsSpawnSystem,  // 27
-        BotsReplaceSystem,  // 28
-        VacantPlace,  // 29: for a bot debugger
-        FallingFloorCoinsSpawnSystem,  // 30
-        SoccerCoinsSpawnSystem,  // 31
-        StaminaSpawnSystem,  // 32
-        CheckIsGroundSystem,  // 33
-        RespawnSystem,  // 34
-        DeathSystem,  // 35
-        FinishSystem,  // 36
-        VisitRespawnPointsSystem,  // 37
-        RotationSystem,  // 38
-        TransformFollowSystem,  // 39
-        PlayerSkinUpdateSystem,  // 40
-        EntityDestroySystem,  // 41
-        SoccerGameModeSystem,  // 42
-        ForceApplicationSystem,  // 43
-        CollideEffectSystem,  // 44
-        FallingFloorGameModeSystem,  // 45
-        FallingFloorSystem,  // 46
-        FallingFloorTileSystem  // 47
+        PlayerInputSystem,              // 17
+        NavigationLinkJumpSystem,       // 18
+        MovementSystem,                 // 19
+        SprintSystem,                   // 20
+        DisconnectSystem,               // 21
+        UpSystem,                       // 22
+        CharacterEventsSystem,          // 23
+        GameControllerSystem,           // 24
+        EntitySpawnSystem,              // 25
+        AISystem,                       // 26
+        BotsSpawnSystem,                // 27
+        BotsReplaceSystem,              // 28
+        VacantPlace,                    // 29: for a bot debugger
+        FallingFloorCoinsSpawnSystem,   // 30
+        SoccerCoinsSpawnSystem,         // 31
+        StaminaSpawnSystem,             // 32
+        CheckIsGroundSystem,            // 33
+        RespawnSystem,                  // 34
+        DeathSystem,                    // 35
+        FinishSystem,                   // 36
+        VisitRespawnPointsSystem,       // 37
+        RotationSystem,                 // 38
+        TransformFollowSystem,          // 39
+        PlayerSkinUpdateSystem,         // 40
+        EntityDestroySystem,            // 41
+        SoccerGameModeSystem,           // 42
+        ForceApplicationSystem,         // 43
+        CollideEffectSystem,            // 44
+        FallingFloorGameModeSystem,     // 45
+        FallingFloorSystem,             // 46
+        FallingFloorTileSystem          // 47
         >();
 }
 

@@ -16,8 +16,8 @@ struct GetRandom final : BotFunction<Fixed> {
     ROMP_FIELDS(MinValue, MaxValue)
 
     Fixed Execute(SimFrame& frame, EntityHandle, const AIContext&) const override {
-return frame.Random().NextInclusive(MinValue, MaxValue);
-}
+        return frame.Random().NextInclusive(MinValue, MaxValue);
+    }
 };
 
 struct SumFP final : BotFunction<Fixed> {
@@ -26,21 +26,19 @@ struct SumFP final : BotFunction<Fixed> {
 
     ROMP_FIELDS(Value1, Value2)
 
-    Fixed Execute(SimFrame&, EntityHandle, const AIContext&) const override {
-return Value1 + Value2;
-}
+    Fixed Execute(SimFrame&, EntityHandle, const AIContext&) const override { return Value1 + Value2; }
 };
 
 struct GetRespawnPosition final : BotFunction<FixedVector3> {
     FixedVector3 Execute(SimFrame& frame, EntityHandle bot, const AIContext&) const override {
-return frame.Get<RespawnPosition>(bot).position;
-}
+        return frame.Get<RespawnPosition>(bot).position;
+    }
 };
 
 struct CalculateArriveWithY final : BotFunction<bool> {
     bool Execute(SimFrame& frame, EntityHandle bot, const AIContext&) const override {
-return frame.Get<MovePositionTarget>(bot).CalculateArriveWithY;
-}
+        return frame.Get<MovePositionTarget>(bot).CalculateArriveWithY;
+    }
 };
 
 }  // namespace

@@ -21,7 +21,10 @@ void AddSoccerDecisions(SimModel& model);
 void AddBotFunctions(SimModel& model);
 
 inline void AddGameBotNodes(SimModel& model) {
-    for (const auto addFamily : {AddInputActions, AddPathActions, AddTimerActions, AddRespawnActions, AddSoccerActions, AddProbeDecisions, AddPathDecisions, AddCharacterDecisions, AddTimerDecisions, AddSoccerDecisions, AddBotFunctions}) addFamily(model);
+    for (const auto addFamily :
+         {AddInputActions, AddPathActions, AddTimerActions, AddRespawnActions, AddSoccerActions, AddProbeDecisions,
+          AddPathDecisions, AddCharacterDecisions, AddTimerDecisions, AddSoccerDecisions, AddBotFunctions})
+        addFamily(model);
 }
 
 }  // namespace romp

@@ -1,7 +1,8 @@
 #include "simulation/bots/bots_spawn_system.h"
 
-#include <algorithm>
 #include <fmt/core.h>
+
+#include <algorithm>
 
 #include "platform/sim/frame/sim_frame.h"
 #include "platform/sim/frame/sim_transform.h"
@@ -44,7 +45,8 @@ void SpawnAtRespawnPoints(SimFrame& frame) {
     const int32_t count = fewest == most ? most : frame.Random().NextInclusive(fewest, most);
 
     for (int32_t made = 0; made < count; ++made) {
-        const int32_t index = data.maxSpawnPointToSpawnBot == 0 ? 0 : frame.Random().Next(0, data.maxSpawnPointToSpawnBot);
+        const int32_t index =
+            data.maxSpawnPointToSpawnBot == 0 ? 0 : frame.Random().Next(0, data.maxSpawnPointToSpawnBot);
         const EntityHandle bot = CreateBot(frame);
         if (!bot) return;
         GenerateNickName(frame, bot);

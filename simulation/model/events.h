@@ -177,7 +177,13 @@ struct EventOnVisitNewRespawnPoint : PredictedEvent<33> {
     PlayerSlot Recipient() const { return player; }
 };
 
-using GameEvents = TypeList<EventOnEntityFinished, EventOnCoinsPickUp, EventOnFallingFloorTileStartDamaging, EventOnFallingFloorTileDamage, EventOnFallingFloorTileStartDestroying, EventOnFallingFloorTileDestroy, EventOnStaminaPickUp, EventOnCharacterFalling, EventOnCharacterLanded, EventOnStaminaValueChanged, EventOnEntityDeath, EventPlayerJump, EventOnChangeSkin, EventOnSoccerBallGoal, EventCollideEffect, EventOnGameEnded, EventOnGameTimerTick, EventOnStartingTimerTick, EventOnGameWin, EventOnGameLoose, EventLocalPlayerDataSet, EventRespawnPositionChanged, EventOnRespawnEntity, EventOnVisitNewRespawnPoint>;
+using GameEvents =
+    TypeList<EventOnEntityFinished, EventOnCoinsPickUp, EventOnFallingFloorTileStartDamaging,
+             EventOnFallingFloorTileDamage, EventOnFallingFloorTileStartDestroying, EventOnFallingFloorTileDestroy,
+             EventOnStaminaPickUp, EventOnCharacterFalling, EventOnCharacterLanded, EventOnStaminaValueChanged,
+             EventOnEntityDeath, EventPlayerJump, EventOnChangeSkin, EventOnSoccerBallGoal, EventCollideEffect,
+             EventOnGameEnded, EventOnGameTimerTick, EventOnStartingTimerTick, EventOnGameWin, EventOnGameLoose,
+             EventLocalPlayerDataSet, EventRespawnPositionChanged, EventOnRespawnEntity, EventOnVisitNewRespawnPoint>;
 
 /// The name of the event type with that id; none outside 0 to 33.
 std::optional<std::string_view> GetEventType(int id);

@@ -18,7 +18,8 @@ const Input& GetPlayerInput(const SimFrame& frame, int player) {
 
 void SetPlayerInput(SimFrame& frame, int player, const Input& received) {
     Input& stored = frame.Global<GameGlobals>().input[CheckedSlot(player)];
-    for (const auto button : {&Input::Action, &Input::Attack, &Input::Defend, &Input::Hit, &Input::Jump, &Input::Sprint}) {
+    for (const auto button :
+         {&Input::Action, &Input::Attack, &Input::Defend, &Input::Hit, &Input::Jump, &Input::Sprint}) {
         (stored.*button).Update(frame.Number(), (received.*button).IsDown());
     }
     stored.Direction = received.Direction;

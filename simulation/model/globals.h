@@ -34,7 +34,8 @@ struct GameGlobals {
     romp::GameController GameController;
     std::array<Input, MaxPlayers> input;
 
-    ROMP_FIELDS(GameMode, BotsCount, ReplacedPlayersCount, ReadyPlayers, DisconnectTime, StartTimer, GameController, input)
+    ROMP_FIELDS(GameMode, BotsCount, ReplacedPlayersCount, ReadyPlayers, DisconnectTime, StartTimer, GameController,
+                input)
 };
 
 inline GameState MatchState(const SimFrame& frame) { return frame.Global<GameGlobals>().GameController.State; }

@@ -22,8 +22,8 @@ struct Rotation {
     FixedVector3 InitialRotation;  ///< Euler angles.
     FixedVector3 LastRotationCurveEvaluation;
 
-    ROMP_FIELDS(RandomInitialAccumulation, Config, XAccumulatedTime, YAccumulatedTime, ZAccumulatedTime, InitialRotation,
-                LastRotationCurveEvaluation)
+    ROMP_FIELDS(RandomInitialAccumulation, Config, XAccumulatedTime, YAccumulatedTime, ZAccumulatedTime,
+                InitialRotation, LastRotationCurveEvaluation)
     ROMP_PROTOTYPE_FIELDS(Config, RandomInitialAccumulation)
 };
 
@@ -48,7 +48,8 @@ struct EntitySpawner {
     Fixed SpawnRadius;
     SimRandom RNG;
 
-    ROMP_FIELDS(EntityPrototypes, Spawned, MaxSpawnAmount, NextSpawn, SpawnIntervalMax, SpawnIntervalMin, SpawnRadius, RNG)
+    ROMP_FIELDS(EntityPrototypes, Spawned, MaxSpawnAmount, NextSpawn, SpawnIntervalMax, SpawnIntervalMin, SpawnRadius,
+                RNG)
 };
 
 /// Creates one template at random markers at random intervals.

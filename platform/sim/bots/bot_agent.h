@@ -9,8 +9,8 @@ namespace romp {
 
 /// Makes its entity a bot: where it stands in its behaviour graph.
 struct BotAgent {
-    AssetRef<HfsmRoot> Root;  ///< None until the agent is initialised.
-    int32_t CurrentState = 0;  ///< The innermost one.
+    AssetRef<HfsmRoot> Root;                             ///< None until the agent is initialised.
+    int32_t CurrentState = 0;                            ///< The innermost one.
     std::array<Fixed, HfsmRoot::MaxDepth> StateTimes{};  ///< Seconds in each current state, outermost first.
 
     ROMP_FIELDS(Root, CurrentState, StateTimes)

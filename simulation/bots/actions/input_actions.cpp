@@ -14,39 +14,39 @@ namespace {
 
 struct IdleKelto final : BotAction {
     void Update(SimFrame& frame, EntityHandle bot, const AIContext&) const override {
-frame.Get<InputHolder>(bot).SetInput(FixedVector2::Zero(), false, false);
-}
+        frame.Get<InputHolder>(bot).SetInput(FixedVector2::Zero(), false, false);
+    }
 };
 
 /// Heads for the target point. The direction is as long as the way there, so the bot slows down on arrival.
 struct MoveToPoint final : BotAction {
     void Update(SimFrame& frame, EntityHandle bot, const AIContext& context) const override {
-FixedVector2 direction;
-if (const auto target = TargetPointPosition(frame, bot)) {
-direction = (*target + frame.Get<PathHolder>(bot).Offset - context.Transform.Position).XZ();
-}
-frame.Get<InputHolder>(bot).SetInput(direction, false, false);
-}
+        FixedVector2 direction;
+        if (const auto target = TargetPointPosition(frame, bot)) {
+            direction = (*target + frame.Get<PathHolder>(bot).Offset - context.Transform.Position).XZ();
+        }
+        frame.Get<InputHolder>(bot).SetInput(direction, false, false);
+    }
 };
 
 /// Runs at full speed towards the move position.
 struct SoccerMove final : BotAction {
     void Update(SimFrame& frame, EntityHandle bot, const AIContext& context) const override {
-const FixedVector3 way = frame.Get<MovePositionTarget>(bot).MovePosition - context.Transform.Position;
-frame.Get<InputHolder>(bot).SetInput(way.XZ().Normalized(), false, false);
-}
+        const FixedVector3 way = frame.Get<MovePositionTarget>(bot).MovePosition - context.Transform.Position;
+        frame.Get<InputHolder>(bot).SetInput(way.XZ().Normalized(), false, false);
+    }
 };
 
 struct StartSprint final : BotAction {
     void Update(SimFrame& frame, EntityHandle bot, const AIContext&) const override {
-frame.Get<InputHolder>(bot).Sprint = true;
-}
+        frame.Get<InputHolder>(bot).Sprint = true;
+    }
 };
 
 struct StopSprint final : BotAction {
     void Update(SimFrame& frame, EntityHandle bot, const AIContext&) const override {
-frame.Get<InputHolder>(bot).Sprint = false;
-}
+        frame.Get<InputHolder>(bot).Sprint = false;
+    }
 };
 
 /// The press lasts until another action rewrites the input.
@@ -57,9 +57,9 @@ struct Jump final : BotAction {
     ROMP_FIELDS(JumpPauseTimerKey, JumpReloadTime)
 
     void Update(SimFrame& frame, EntityHandle bot, const AIContext& context) const override {
-context.Blackboard.Set(frame, JumpPauseTimerKey, JumpReloadTime);
-frame.Get<InputHolder>(bot).Jump = true;
-}
+        context.Blackboard.Set(frame, JumpPauseTimerKey, JumpReloadTime);
+        frame.Get<InputHolder>(bot).Jump = true;
+    }
 };
 
 }  // namespace

@@ -21,9 +21,9 @@ struct Death final : BotAction {
     ROMP_FIELDS(DeathTimerKey)
 
     void Update(SimFrame& frame, EntityHandle bot, const AIContext& context) const override {
-auto& request = frame.Get<RespawnRequest>(bot);
-if (!request.IsActive) request.IsActive = CountDown(frame, context.Blackboard, DeathTimerKey);
-}
+        auto& request = frame.Get<RespawnRequest>(bot);
+        if (!request.IsActive) request.IsActive = CountDown(frame, context.Blackboard, DeathTimerKey);
+    }
 };
 
 /// Gives up and goes back to the last checkpoint once the timer has run out.
@@ -33,12 +33,12 @@ struct RespawnOnTimerEnd final : BotAction {
     ROMP_FIELDS(TimerKey)
 
     void Update(SimFrame& frame, EntityHandle bot, const AIContext& context) const override {
-auto& request = frame.Get<RespawnRequest>(bot);
-auto& state = frame.Get<DeathState>(bot);
-if (request.IsActive || state.IsDead || context.Blackboard.Get(frame, TimerKey) > 0) return;
-state.IsDead = true;
-request.IsActive = true;
-}
+        auto& request = frame.Get<RespawnRequest>(bot);
+        auto& state = frame.Get<DeathState>(bot);
+        if (request.IsActive || state.IsDead || context.Blackboard.Get(frame, TimerKey) > 0) return;
+        state.IsDead = true;
+        request.IsActive = true;
+    }
 };
 
 /// Waits at the finish for a while, then starts over.
@@ -48,15 +48,15 @@ struct Finish final : BotAction {
     ROMP_FIELDS(TimerKey)
 
     void Update(SimFrame& frame, EntityHandle bot, const AIContext& context) const override {
-if (!frame.Has<Finished>(bot) || frame.Has<RespawnAtRandomRespawnPointComp>(bot)) return;
-if (CountDown(frame, context.Blackboard, TimerKey)) frame.Add<RespawnAtRandomRespawnPointComp>(bot);
-}
+        if (!frame.Has<Finished>(bot) || frame.Has<RespawnAtRandomRespawnPointComp>(bot)) return;
+        if (CountDown(frame, context.Blackboard, TimerKey)) frame.Add<RespawnAtRandomRespawnPointComp>(bot);
+    }
 };
 
 struct RespawnAtRandomRespawnPoint final : BotAction {
     void Update(SimFrame& frame, EntityHandle bot, const AIContext&) const override {
-frame.Add<RespawnAtRandomRespawnPointComp>(bot);
-}
+        frame.Add<RespawnAtRandomRespawnPointComp>(bot);
+    }
 };
 
 }  // namespace

@@ -15,8 +15,8 @@ struct ResetTimer final : BotAction {
     ROMP_FIELDS(TimerKey, DefaultTimerValue)
 
     void Update(SimFrame& frame, EntityHandle, const AIContext& context) const override {
-context.Blackboard.Set(frame, TimerKey, DefaultTimerValue);
-}
+        context.Blackboard.Set(frame, TimerKey, DefaultTimerValue);
+    }
 };
 
 struct ResetTimerWithAiParam final : BotAction {
@@ -26,8 +26,8 @@ struct ResetTimerWithAiParam final : BotAction {
     ROMP_FIELDS(TimerKey, DefaultValue)
 
     void Update(SimFrame& frame, EntityHandle bot, const AIContext& context) const override {
-context.Blackboard.Set(frame, TimerKey, DefaultValue->Execute(frame, bot, context));
-}
+        context.Blackboard.Set(frame, TimerKey, DefaultValue->Execute(frame, bot, context));
+    }
 };
 
 struct ResetDeathTimer final : BotAction {
@@ -38,9 +38,9 @@ struct ResetDeathTimer final : BotAction {
     ROMP_FIELDS(DeathTimerStartValue, DeathTimerRandomOffset, DeathTimerKey)
 
     void Update(SimFrame& frame, EntityHandle, const AIContext& context) const override {
-const Fixed offset = frame.Random().NextInclusive(-DeathTimerRandomOffset, DeathTimerRandomOffset);
-context.Blackboard.Set(frame, DeathTimerKey, DeathTimerStartValue + offset);
-}
+        const Fixed offset = frame.Random().NextInclusive(-DeathTimerRandomOffset, DeathTimerRandomOffset);
+        context.Blackboard.Set(frame, DeathTimerKey, DeathTimerStartValue + offset);
+    }
 };
 
 struct ResetJumpPause final : BotAction {
@@ -49,8 +49,8 @@ struct ResetJumpPause final : BotAction {
     ROMP_FIELDS(JumpPauseTimerKey)
 
     void Update(SimFrame& frame, EntityHandle, const AIContext& context) const override {
-context.Blackboard.Set(frame, JumpPauseTimerKey, 0);
-}
+        context.Blackboard.Set(frame, JumpPauseTimerKey, 0);
+    }
 };
 
 /// Runs a timer down.
@@ -60,9 +60,9 @@ struct ReloadJump final : BotAction {
     ROMP_FIELDS(JumpPauseTimerKey)
 
     void Update(SimFrame& frame, EntityHandle, const AIContext& context) const override {
-const Fixed left = context.Blackboard.Get(frame, JumpPauseTimerKey);
-if (left > 0) context.Blackboard.Set(frame, JumpPauseTimerKey, left - frame.DeltaTime());
-}
+        const Fixed left = context.Blackboard.Get(frame, JumpPauseTimerKey);
+        if (left > 0) context.Blackboard.Set(frame, JumpPauseTimerKey, left - frame.DeltaTime());
+    }
 };
 
 /// Runs a timer down while the bot is on the ground.
@@ -72,15 +72,16 @@ struct ReduceTimerBeforeStay final : BotAction {
     ROMP_FIELDS(Key)
 
     void Update(SimFrame& frame, EntityHandle, const AIContext& context) const override {
-const Fixed left = context.Blackboard.Get(frame, Key);
-if (context.Mover.Grounded && left >= 0) context.Blackboard.Set(frame, Key, left - frame.DeltaTime());
-}
+        const Fixed left = context.Blackboard.Get(frame, Key);
+        if (context.Mover.Grounded && left >= 0) context.Blackboard.Set(frame, Key, left - frame.DeltaTime());
+    }
 };
 
 }  // namespace
 
 void AddTimerActions(SimModel& model) {
-    AddBotNodes<ResetTimer, ResetTimerWithAiParam, ResetDeathTimer, ResetJumpPause, ReloadJump, ReduceTimerBeforeStay>(model);
+    AddBotNodes<ResetTimer, ResetTimerWithAiParam, ResetDeathTimer, ResetJumpPause, ReloadJump, ReduceTimerBeforeStay>(
+        model);
 }
 
 }  // namespace romp

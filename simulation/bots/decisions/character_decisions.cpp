@@ -10,9 +10,7 @@ namespace romp {
 namespace {
 
 struct IsGrounded : BotDecision {
-    bool Decide(SimFrame&, EntityHandle, const AIContext& context) const override {
-return context.Mover.Grounded;
-}
+    bool Decide(SimFrame&, EntityHandle, const AIContext& context) const override { return context.Mover.Grounded; }
 };
 
 /// A second name for `IsGrounded`.
@@ -20,8 +18,8 @@ struct Graunded final : IsGrounded {};
 
 struct HasAirJump final : BotDecision {
     bool Decide(SimFrame&, EntityHandle, const AIContext& context) const override {
-return !context.PlatformController.HasDoubleJumped;
-}
+        return !context.PlatformController.HasDoubleJumped;
+    }
 };
 
 struct CanJump final : BotDecision {
@@ -30,20 +28,19 @@ struct CanJump final : BotDecision {
     ROMP_FIELDS(JumpPauseTimerKey)
 
     bool Decide(SimFrame& frame, EntityHandle, const AIContext& context) const override {
-return context.Blackboard.Get(frame, JumpPauseTimerKey) <= 0 && (context.Mover.Grounded || !context.PlatformController.HasDoubleJumped);
-}
+        return context.Blackboard.Get(frame, JumpPauseTimerKey) <= 0 &&
+               (context.Mover.Grounded || !context.PlatformController.HasDoubleJumped);
+    }
 };
 
 struct IsDead final : BotDecision {
     bool Decide(SimFrame& frame, EntityHandle bot, const AIContext&) const override {
-return IsCharacterDead(frame, bot);
-}
+        return IsCharacterDead(frame, bot);
+    }
 };
 
 struct IsFinish final : BotDecision {
-    bool Decide(SimFrame& frame, EntityHandle bot, const AIContext&) const override {
-return frame.Has<Finished>(bot);
-}
+    bool Decide(SimFrame& frame, EntityHandle bot, const AIContext&) const override { return frame.Has<Finished>(bot); }
 };
 
 struct EnoughSprintByPercentage final : BotDecision {
@@ -52,10 +49,10 @@ struct EnoughSprintByPercentage final : BotDecision {
     ROMP_FIELDS(MinValueToBeEnough)
 
     bool Decide(SimFrame& frame, EntityHandle bot, const AIContext&) const override {
-const auto* sprint = frame.TryGet<SprintController>(bot);
-const Fixed full = frame.Assets().Get(GetGameInitData(frame).SprintConfig).MaxStamina;
-return (sprint ? sprint->Stamina / full : 0) >= MinValueToBeEnough;
-}
+        const auto* sprint = frame.TryGet<SprintController>(bot);
+        const Fixed full = frame.Assets().Get(GetGameInitData(frame).SprintConfig).MaxStamina;
+        return (sprint ? sprint->Stamina / full : 0) >= MinValueToBeEnough;
+    }
 };
 
 }  // namespace

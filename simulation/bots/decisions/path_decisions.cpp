@@ -11,7 +11,9 @@ namespace {
 
 template <PathType Type>
 struct IsOnPathOfType : BotDecision {
-    bool Decide(SimFrame& frame, EntityHandle bot, const AIContext&) const final { return frame.Get<PathHolder>(bot).PathType == Type; }
+    bool Decide(SimFrame& frame, EntityHandle bot, const AIContext&) const final {
+        return frame.Get<PathHolder>(bot).PathType == Type;
+    }
 };
 
 bool IsWithin(Fixed distance, const FixedVector3& a, const FixedVector3& b, bool countHeight) {
@@ -26,15 +28,15 @@ struct IsWallPath final : IsOnPathOfType<PathType::Wall> {};
 
 struct HasTargetPoint final : BotDecision {
     bool Decide(SimFrame& frame, EntityHandle bot, const AIContext&) const override {
-return static_cast<bool>(frame.Get<PathHolder>(bot).NearestPoint);
-}
+        return static_cast<bool>(frame.Get<PathHolder>(bot).NearestPoint);
+    }
 };
 
 struct HasNextPoint final : BotDecision {
     bool Decide(SimFrame& frame, EntityHandle bot, const AIContext&) const override {
-const auto* target = frame.TryGet<PathPoint>(frame.Get<PathHolder>(bot).NearestPoint);
-return target && !frame.Resolve(target->NextPointGroups).IsEmpty();
-}
+        const auto* target = frame.TryGet<PathPoint>(frame.Get<PathHolder>(bot).NearestPoint);
+        return target && !frame.Resolve(target->NextPointGroups).IsEmpty();
+    }
 };
 
 /// Also true without a target, so that a graph falls through to choosing one.
@@ -44,10 +46,11 @@ struct ArrivePoint final : BotDecision {
     ROMP_FIELDS(ArriveDistance)
 
     bool Decide(SimFrame& frame, EntityHandle bot, const AIContext& context) const override {
-const auto& path = frame.Get<PathHolder>(bot);
-const auto target = TargetPointPosition(frame, bot);
-return !target || IsWithin(ArriveDistance, context.Transform.Position, *target + path.Offset, path.CalculateArriveWithY);
-}
+        const auto& path = frame.Get<PathHolder>(bot);
+        const auto target = TargetPointPosition(frame, bot);
+        return !target ||
+               IsWithin(ArriveDistance, context.Transform.Position, *target + path.Offset, path.CalculateArriveWithY);
+    }
 };
 
 struct IsNeedToRotate final : BotDecision {
@@ -56,10 +59,10 @@ struct IsNeedToRotate final : BotDecision {
     ROMP_FIELDS(MinAngleToRotate)
 
     bool Decide(SimFrame& frame, EntityHandle bot, const AIContext& context) const override {
-if (!context.Mover.Grounded) return false;
-const auto direction = DirectionToTarget(frame, bot);
-return direction && AngleToFace(context.Transform, *direction) >= MinAngleToRotate;
-}
+        if (!context.Mover.Grounded) return false;
+        const auto direction = DirectionToTarget(frame, bot);
+        return direction && AngleToFace(context.Transform, *direction) >= MinAngleToRotate;
+    }
 };
 
 struct ArriveMovePositionTarget final : BotDecision {
@@ -68,9 +71,9 @@ struct ArriveMovePositionTarget final : BotDecision {
     ROMP_FIELDS(ArriveDistance)
 
     bool Decide(SimFrame& frame, EntityHandle bot, const AIContext& context) const override {
-const auto& target = frame.Get<MovePositionTarget>(bot);
-return IsWithin(ArriveDistance, context.Transform.Position, target.MovePosition, target.CalculateArriveWithY);
-}
+        const auto& target = frame.Get<MovePositionTarget>(bot);
+        return IsWithin(ArriveDistance, context.Transform.Position, target.MovePosition, target.CalculateArriveWithY);
+    }
 };
 
 struct ArrivePosition final : BotDecision {
@@ -81,17 +84,18 @@ struct ArrivePosition final : BotDecision {
     ROMP_FIELDS(TargetPosition, CalculateArriveWithY, DistanceToArrive)
 
     bool Decide(SimFrame& frame, EntityHandle bot, const AIContext& context) const override {
-const bool countHeight = CalculateArriveWithY->Execute(frame, bot, context);
-const FixedVector3 target = TargetPosition->Execute(frame, bot, context);
-const Fixed distance = DistanceToArrive->Execute(frame, bot, context);
-return IsWithin(distance, context.Transform.Position, target, countHeight);
-}
+        const bool countHeight = CalculateArriveWithY->Execute(frame, bot, context);
+        const FixedVector3 target = TargetPosition->Execute(frame, bot, context);
+        const Fixed distance = DistanceToArrive->Execute(frame, bot, context);
+        return IsWithin(distance, context.Transform.Position, target, countHeight);
+    }
 };
 
 }  // namespace
 
 void AddPathDecisions(SimModel& model) {
-    AddBotNodes<IsCommonPath, IsPlatformPath, IsFallPath, IsSingleJump, IsWallPath, HasTargetPoint, HasNextPoint, ArrivePoint, IsNeedToRotate, ArriveMovePositionTarget, ArrivePosition>(model);
+    AddBotNodes<IsCommonPath, IsPlatformPath, IsFallPath, IsSingleJump, IsWallPath, HasTargetPoint, HasNextPoint,
+                ArrivePoint, IsNeedToRotate, ArriveMovePositionTarget, ArrivePosition>(model);
 }
 
 }  // namespace romp

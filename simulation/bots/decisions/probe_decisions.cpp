@@ -15,11 +15,13 @@ constexpr Fixed GroundReach = 2;  ///< Ground counts from this far above the bot
 constexpr Fixed ObstacleReach = 1;
 
 constexpr std::pair<AbyssRays, Fixed> LandingDistances[] = {
-    {AbyssRays::_1_Ray, 1.5_fx}, {AbyssRays::_2_Ray, 2.5_fx}, {AbyssRays::_3_Ray, 3.5_fx}, {AbyssRays::_4_Ray, 4.5_fx}, {AbyssRays::_5_Ray, 5.5_fx},
+    {AbyssRays::_1_Ray, 1.5_fx}, {AbyssRays::_2_Ray, 2.5_fx}, {AbyssRays::_3_Ray, 3.5_fx},
+    {AbyssRays::_4_Ray, 4.5_fx}, {AbyssRays::_5_Ray, 5.5_fx},
 };
 
 constexpr std::pair<ForwardRays, Fixed> ObstacleHeights[] = {
-    {ForwardRays::FeetRay, 0.25_fx}, {ForwardRays::KneeRay, 0.5_fx}, {ForwardRays::HipsRay, 0.75_fx}, {ForwardRays::BellyRay, 1}, {ForwardRays::ChestRay, 1.25_fx}, {ForwardRays::HeadRay, 1.5_fx},
+    {ForwardRays::FeetRay, 0.25_fx}, {ForwardRays::KneeRay, 0.5_fx},   {ForwardRays::HipsRay, 0.75_fx},
+    {ForwardRays::BellyRay, 1},      {ForwardRays::ChestRay, 1.25_fx}, {ForwardRays::HeadRay, 1.5_fx},
 };
 
 FixedVector3 ProbeDirection(const SimFrame& frame, EntityHandle bot, const SimTransform& transform) {
@@ -27,7 +29,8 @@ FixedVector3 ProbeDirection(const SimFrame& frame, EntityHandle bot, const SimTr
     return toTarget ? *toTarget : transform.Forward().Flattened().Normalized();
 }
 
-bool IsForwardAbyss(const SimFrame& frame, const SimTransform& transform, const FixedVector3& direction, Fixed distance) {
+bool IsForwardAbyss(const SimFrame& frame, const SimTransform& transform, const FixedVector3& direction,
+                    Fixed distance) {
     const FixedVector3 up = transform.Up();
     return !Raycast(frame, transform.Position + up * GroundReach + direction * distance, -up, 2 * GroundReach);
 }
@@ -42,22 +45,22 @@ bool IsForwardObstacle(const SimFrame& frame, const SimTransform& transform, Fix
 /// Does the ground end just ahead? Any of the abyss flags switches the probe on.
 struct HasAbyss final : BotDecision {
     bool Decide(SimFrame& frame, EntityHandle bot, const AIContext& context) const override {
-if (frame.Get<PathHolder>(bot).AbyssRays == AbyssRays::Nothing) return false;
-return IsForwardAbyss(frame, context.Transform, ProbeDirection(frame, bot, context.Transform), EdgeDistance);
-}
+        if (frame.Get<PathHolder>(bot).AbyssRays == AbyssRays::Nothing) return false;
+        return IsForwardAbyss(frame, context.Transform, ProbeDirection(frame, bot, context.Transform), EdgeDistance);
+    }
 };
 
 /// Is there ground to land on beyond the gap?
 struct CanJumpThrowAbyss final : BotDecision {
     bool Decide(SimFrame& frame, EntityHandle bot, const AIContext& context) const override {
-const AbyssRays rays = frame.Get<PathHolder>(bot).AbyssRays;
-if (IsFlagSet(rays, AbyssRays::JumpInAbyss)) return true;
-const FixedVector3 direction = ProbeDirection(frame, bot, context.Transform);
-for (const auto& [ray, distance] : LandingDistances) {
-if (IsFlagSet(rays, ray) && !IsForwardAbyss(frame, context.Transform, direction, distance)) return true;
-}
-return false;
-}
+        const AbyssRays rays = frame.Get<PathHolder>(bot).AbyssRays;
+        if (IsFlagSet(rays, AbyssRays::JumpInAbyss)) return true;
+        const FixedVector3 direction = ProbeDirection(frame, bot, context.Transform);
+        for (const auto& [ray, distance] : LandingDistances) {
+            if (IsFlagSet(rays, ray) && !IsForwardAbyss(frame, context.Transform, direction, distance)) return true;
+        }
+        return false;
+    }
 };
 
 /// Is a wall, an overhang or a steep slope in the way?
@@ -67,18 +70,17 @@ struct HasForwardObstacle final : BotDecision {
     ROMP_FIELDS(MinAngleToBeObstacle)
 
     bool Decide(SimFrame& frame, EntityHandle bot, const AIContext& context) const override {
-const ForwardRays rays = frame.Get<PathHolder>(bot).ForwardRays;
-for (const auto& [ray, height] : ObstacleHeights) {
-if (IsFlagSet(rays, ray) && IsForwardObstacle(frame, context.Transform, height, MinAngleToBeObstacle)) return true;
-}
-return false;
-}
+        const ForwardRays rays = frame.Get<PathHolder>(bot).ForwardRays;
+        for (const auto& [ray, height] : ObstacleHeights) {
+            if (IsFlagSet(rays, ray) && IsForwardObstacle(frame, context.Transform, height, MinAngleToBeObstacle))
+                return true;
+        }
+        return false;
+    }
 };
 
 }  // namespace
 
-void AddProbeDecisions(SimModel& model) {
-    AddBotNodes<HasAbyss, CanJumpThrowAbyss, HasForwardObstacle>(model);
-}
+void AddProbeDecisions(SimModel& model) { AddBotNodes<HasAbyss, CanJumpThrowAbyss, HasForwardObstacle>(model); }
 
 }  // namespace romp

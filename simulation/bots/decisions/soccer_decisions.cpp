@@ -11,8 +11,8 @@ namespace {
 /// Is any ball in play, whether or not the bot has chosen it?
 struct HasSoccerBall final : BotDecision {
     bool Decide(SimFrame& frame, EntityHandle, const AIContext&) const override {
-return static_cast<bool>(frame.Each<SoccerBall>().First());
-}
+        return static_cast<bool>(frame.Each<SoccerBall>().First());
+    }
 };
 
 struct SoccerBallIsCloseByXZ final : BotDecision {
@@ -21,9 +21,9 @@ struct SoccerBallIsCloseByXZ final : BotDecision {
     ROMP_FIELDS(MaxDistanceToBeClose)
 
     bool Decide(SimFrame& frame, EntityHandle bot, const AIContext& context) const override {
-const auto ball = BallPosition(frame, bot);
-return ball && Distance(ball->XZ(), context.Transform.Position.XZ()) <= MaxDistanceToBeClose;
-}
+        const auto ball = BallPosition(frame, bot);
+        return ball && Distance(ball->XZ(), context.Transform.Position.XZ()) <= MaxDistanceToBeClose;
+    }
 };
 
 struct SoccerBallIsCloseByY final : BotDecision {
@@ -32,9 +32,9 @@ struct SoccerBallIsCloseByY final : BotDecision {
     ROMP_FIELDS(MaxDistanceToBeClose)
 
     bool Decide(SimFrame& frame, EntityHandle bot, const AIContext& context) const override {
-const auto ball = BallPosition(frame, bot);
-return ball && Abs(ball->Y - context.Transform.Position.Y) <= MaxDistanceToBeClose;
-}
+        const auto ball = BallPosition(frame, bot);
+        return ball && Abs(ball->Y - context.Transform.Position.Y) <= MaxDistanceToBeClose;
+    }
 };
 
 /// Is the ball's centre at most this far above the bot's feet?
@@ -44,9 +44,9 @@ struct SoccerBallBelow final : BotDecision {
     ROMP_FIELDS(MinDistanceToBeBelow)
 
     bool Decide(SimFrame& frame, EntityHandle bot, const AIContext& context) const override {
-const auto ball = BallPosition(frame, bot);
-return ball && ball->Y - context.Transform.Position.Y <= MinDistanceToBeBelow;
-}
+        const auto ball = BallPosition(frame, bot);
+        return ball && ball->Y - context.Transform.Position.Y <= MinDistanceToBeBelow;
+    }
 };
 
 }  // namespace

@@ -20,8 +20,8 @@ struct TimerIsOver final : BotDecision {
     ROMP_FIELDS(Key, DefaultValue, Reset)
 
     bool Decide(SimFrame& frame, EntityHandle, const AIContext& context) const override {
-return HasRunOut(frame, context.Blackboard, Key, Reset, DefaultValue);
-}
+        return HasRunOut(frame, context.Blackboard, Key, Reset, DefaultValue);
+    }
 };
 
 /// As `TimerIsOver`. The function runs on every call, whether or not its value is used.
@@ -33,8 +33,8 @@ struct TimerIsOverWithAiParam final : BotDecision {
     ROMP_FIELDS(Key, DefaultValue, Reset)
 
     bool Decide(SimFrame& frame, EntityHandle bot, const AIContext& context) const override {
-return HasRunOut(frame, context.Blackboard, Key, Reset, DefaultValue->Execute(frame, bot, context));
-}
+        return HasRunOut(frame, context.Blackboard, Key, Reset, DefaultValue->Execute(frame, bot, context));
+    }
 };
 
 struct BlackboardIsLessThenFP final : BotDecision {
@@ -44,8 +44,8 @@ struct BlackboardIsLessThenFP final : BotDecision {
     ROMP_FIELDS(Key, CompareValue)
 
     bool Decide(SimFrame& frame, EntityHandle, const AIContext& context) const override {
-return context.Blackboard.Get(frame, Key) < CompareValue;
-}
+        return context.Blackboard.Get(frame, Key) < CompareValue;
+    }
 };
 
 struct RandomTrue final : BotDecision {
@@ -54,8 +54,8 @@ struct RandomTrue final : BotDecision {
     ROMP_FIELDS(Chance)
 
     bool Decide(SimFrame& frame, EntityHandle, const AIContext&) const override {
-return frame.Random().NextInclusive(Fixed{0}, Fixed{1}) <= Chance;
-}
+        return frame.Random().NextInclusive(Fixed{0}, Fixed{1}) <= Chance;
+    }
 };
 
 }  // namespace

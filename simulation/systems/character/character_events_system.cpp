@@ -10,7 +10,8 @@
 namespace romp {
 namespace {
 
-void CheckFalling(SimFrame& frame, EntityHandle character, const CharacterMover& mover, CharacterEventsController& state) {
+void CheckFalling(SimFrame& frame, EntityHandle character, const CharacterMover& mover,
+                  CharacterEventsController& state) {
     const bool falling = !mover.Grounded && mover.Velocity.Y < -frame.Assets().Get(state.Config).FallingSpeedThreshold;
     if (falling == state.IsFalling) return;
     state.IsFalling = falling;

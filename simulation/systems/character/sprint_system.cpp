@@ -13,7 +13,8 @@ namespace {
 
 void Sprint(const SprintConfig& config, Fixed deltaTime, SprintController& sprint, CharacterMover& mover) {
     sprint.Stamina = Max(0, sprint.Stamina - config.StaminaDrainRate * deltaTime);
-    const bool tooTiredToStart = sprint.Stamina < config.SprintStartThreshold && sprint.State != MovementState::Sprinting;
+    const bool tooTiredToStart =
+        sprint.Stamina < config.SprintStartThreshold && sprint.State != MovementState::Sprinting;
     sprint.State = tooTiredToStart ? MovementState::Running : MovementState::Sprinting;
     mover.MaxSpeed = tooTiredToStart ? config.RunSpeed : config.SprintSpeed;
 }

@@ -62,7 +62,8 @@ void UpSystem::Update(SimFrame& frame) {
             CheckRaycastCollision(frame, controller, transform);
         }
         DisableMovement(controller, transform);
-        if (const auto* platform = frame.TryGet<Platform>(controller.EntityPlatform)) controller.InheritMotion(*platform);
+        if (const auto* platform = frame.TryGet<Platform>(controller.EntityPlatform))
+            controller.InheritMotion(*platform);
     }
 }
 

@@ -49,7 +49,8 @@ void FallingFloorGameModeSystem::Handle(SimFrame& frame, const OnEntityDeath& si
     if (const auto* link = frame.TryGet<PlayerLink>(signal.Entity)) {
         frame.Events().Raise(EventOnGameLoose{.Player = link->Player});
     }
-    if (!HasAliveBots(frame) && LastPlayerRef(frame)) frame.Raise(OnGameEnded{frame.Global<GameGlobals>().GameController});
+    if (!HasAliveBots(frame) && LastPlayerRef(frame))
+        frame.Raise(OnGameEnded{frame.Global<GameGlobals>().GameController});
 }
 
 void FallingFloorGameModeSystem::Handle(SimFrame& frame, const OnGameEnded&) {

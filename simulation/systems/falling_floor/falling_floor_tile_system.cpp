@@ -9,22 +9,29 @@
 namespace romp {
 namespace {
 
-int32_t ColliderOf(const SimFrame& frame, int32_t tile) { return GetGameInitData(frame).FallingFloorTilesIndexes[tile]; }
+int32_t ColliderOf(const SimFrame& frame, int32_t tile) {
+    return GetGameInitData(frame).FallingFloorTilesIndexes[tile];
+}
 
-int32_t StepsOn(const SimFrame& frame, int32_t tile) { return frame.TrySingleton<FallingFloorTileStates>()->StepCount[tile]; }
+int32_t StepsOn(const SimFrame& frame, int32_t tile) {
+    return frame.TrySingleton<FallingFloorTileStates>()->StepCount[tile];
+}
 
 }  // namespace
 
 void FallingFloorTileSystem::Handle(SimFrame& frame, const OnFallingFloorTileStartDamaging& signal) {
-    frame.Events().Raise(EventOnFallingFloorTileStartDamaging{{}, ColliderOf(frame, signal.Tile), StepsOn(frame, signal.Tile), signal.Character});
+    frame.Events().Raise(EventOnFallingFloorTileStartDamaging{
+        {}, ColliderOf(frame, signal.Tile), StepsOn(frame, signal.Tile), signal.Character});
 }
 
 void FallingFloorTileSystem::Handle(SimFrame& frame, const OnFallingFloorTileDamage& signal) {
-    frame.Events().Raise(EventOnFallingFloorTileDamage{{}, ColliderOf(frame, signal.Tile), StepsOn(frame, signal.Tile)});
+    frame.Events().Raise(
+        EventOnFallingFloorTileDamage{{}, ColliderOf(frame, signal.Tile), StepsOn(frame, signal.Tile)});
 }
 
 void FallingFloorTileSystem::Handle(SimFrame& frame, const OnFallingFloorTileStartDestroying& signal) {
-    frame.Events().Raise(EventOnFallingFloorTileStartDestroying{{}, ColliderOf(frame, signal.Tile), StepsOn(frame, signal.Tile), signal.Character});
+    frame.Events().Raise(EventOnFallingFloorTileStartDestroying{
+        {}, ColliderOf(frame, signal.Tile), StepsOn(frame, signal.Tile), signal.Character});
 }
 
 void FallingFloorTileSystem::Handle(SimFrame& frame, const OnFallingFloorTileDestroy& signal) {

@@ -6,7 +6,9 @@
 namespace romp {
 
 /// Reports what happens to tiles to the client, and takes a dropped tile's collider away.
-class FallingFloorTileSystem final : public SimSystem, public Handles<OnFallingFloorTileStartDamaging, OnFallingFloorTileDamage, OnFallingFloorTileStartDestroying, OnFallingFloorTileDestroy> {
+class FallingFloorTileSystem final : public SimSystem,
+                                     public Handles<OnFallingFloorTileStartDamaging, OnFallingFloorTileDamage,
+                                                    OnFallingFloorTileStartDestroying, OnFallingFloorTileDestroy> {
 public:
     void Handle(SimFrame& frame, const OnFallingFloorTileStartDamaging& signal) override;
     void Handle(SimFrame& frame, const OnFallingFloorTileDamage& signal) override;

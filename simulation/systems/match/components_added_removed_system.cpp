@@ -1,6 +1,5 @@
 #include "simulation/systems/match/components_added_removed_system.h"
 
-
 namespace romp {
 namespace {
 
@@ -29,7 +28,8 @@ void ComponentsAddedRemovedSystem::Handle(SimFrame& frame, const OnComponentAdde
     frame.Resolve(signal.Component.AlreadyDamaged).Allocate(InitialCapacity);
 }
 
-void ComponentsAddedRemovedSystem::Handle(SimFrame& frame, const OnComponentAdded<VisitedRespawnPointsStorage>& signal) {
+void ComponentsAddedRemovedSystem::Handle(SimFrame& frame,
+                                          const OnComponentAdded<VisitedRespawnPointsStorage>& signal) {
     frame.Resolve(signal.Component.visitedRespawns).Allocate(InitialCapacity);
 }
 

@@ -18,7 +18,19 @@ public:
 };
 
 /// Gives components their collections when they are added, replacing what a template set, and frees them again.
-class ComponentsAddedRemovedSystem final : public SimSystem, public Handles<OnComponentAdded<Weapon>, OnComponentAdded<Health>, OnComponentAdded<EntitySpawner>, OnComponentAdded<EntitySpawnerByPoints>, OnComponentAdded<Hazard>, OnComponentAdded<VisitedRespawnPointsStorage>, OnComponentAdded<RespawnPosition>, OnComponentAdded<PathHolder>>, public FreesCollectionsOf<Weapon>, public FreesCollectionsOf<Health>, public FreesCollectionsOf<EntitySpawner>, public FreesCollectionsOf<EntitySpawnerByPoints>, public FreesCollectionsOf<Hazard>, public FreesCollectionsOf<VisitedRespawnPointsStorage>, public FreesCollectionsOf<PathPoint> {
+class ComponentsAddedRemovedSystem final
+    : public SimSystem,
+      public Handles<OnComponentAdded<Weapon>, OnComponentAdded<Health>, OnComponentAdded<EntitySpawner>,
+                     OnComponentAdded<EntitySpawnerByPoints>, OnComponentAdded<Hazard>,
+                     OnComponentAdded<VisitedRespawnPointsStorage>, OnComponentAdded<RespawnPosition>,
+                     OnComponentAdded<PathHolder>>,
+      public FreesCollectionsOf<Weapon>,
+      public FreesCollectionsOf<Health>,
+      public FreesCollectionsOf<EntitySpawner>,
+      public FreesCollectionsOf<EntitySpawnerByPoints>,
+      public FreesCollectionsOf<Hazard>,
+      public FreesCollectionsOf<VisitedRespawnPointsStorage>,
+      public FreesCollectionsOf<PathPoint> {
 private:
     void Handle(SimFrame& frame, const OnComponentAdded<Weapon>& signal) override;
     void Handle(SimFrame& frame, const OnComponentAdded<Health>& signal) override;

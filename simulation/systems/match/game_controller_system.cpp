@@ -73,9 +73,7 @@ void GameControllerSystem::OnInit(SimFrame& frame) {
 void GameControllerSystem::Update(SimFrame& frame) {
     auto& globals = frame.Global<GameGlobals>();
     switch (globals.GameController.State) {
-        case GameState::Start:
-            ExecuteCommandsPlayerIsReady(frame, globals);
-            return TryStartGame(frame, globals);
+        case GameState::Start: ExecuteCommandsPlayerIsReady(frame, globals); return TryStartGame(frame, globals);
         case GameState::Starting: return UpdateStartTimer(frame, globals);
         case GameState::Running: return TimerTick(frame, globals.GameController);
         case GameState::Ended: return;

@@ -7,7 +7,8 @@
 namespace romp {
 
 /// Runs the match's life cycle: waiting for the players, the countdown, the match clock and the end.
-class GameControllerSystem final : public SimSystem, public Handles<OnPlayerConnected, OnPlayerDisconnected, OnGameEnded> {
+class GameControllerSystem final : public SimSystem,
+                                   public Handles<OnPlayerConnected, OnPlayerDisconnected, OnGameEnded> {
 public:
     void OnInit(SimFrame& frame) override;
     void Update(SimFrame& frame) override;

@@ -20,9 +20,8 @@ void ChangeSkin(SimFrame& frame, PlayerSlot player, const std::optional<std::str
 }  // namespace
 
 void PlayerSkinUpdateSystem::Update(SimFrame& frame) {
-    ForEachCommand<CommandChangeSkin>(frame, [&](const CommandChangeSkin& command) {
-        ChangeSkin(frame, command.Player, command.SkinId);
-    });
+    ForEachCommand<CommandChangeSkin>(
+        frame, [&](const CommandChangeSkin& command) { ChangeSkin(frame, command.Player, command.SkinId); });
 }
 
 }  // namespace romp

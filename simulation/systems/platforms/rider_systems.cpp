@@ -17,14 +17,16 @@ FixedVector3 OnAxes(const FixedVector3& vector, PlatformAxis axes) {
 }  // namespace
 
 void PlatformInertiaSystem::Update(SimFrame& frame) {
-    for (auto [character, mover, transform, controller] : frame.Each<CharacterMover, SimTransform, PlayerPlatformController>()) {
-        if (controller.LastFrameCollided >= frame.Number() || mover.Grounded || controller.CollidingWithPlatform) continue;
+    for (auto [character, mover, transform, controller] :
+         frame.Each<CharacterMover, SimTransform, PlayerPlatformController>()) {
+        if (controller.LastFrameCollided >= frame.Number() || mover.Grounded || controller.CollidingWithPlatform)
+            continue;
 
         const PlatformControllerConfig& config = frame.Assets().Get(controller.Config);
         const Fixed time = controller.TimeFromPrevPlatformCollision += frame.DeltaTime();
         // A climber hangs on to the platform, so nothing fades.
         PlayerPlatformController::ApplyPosition(transform, OnAxes(controller.LastVelocity, config.PlatformAxisInertia),
-                                 controller.ClimbUp ? 0 : config.MoveInertiaDampingFactor, time);
+                                                controller.ClimbUp ? 0 : config.MoveInertiaDampingFactor, time);
         if (config.ApplyRotationInertia && frame.Exists(controller.Entity)) {
             controller.ApplyRotation(transform, controller.LastPosition,
                                      controller.ClimbUp ? 0 : config.RotationInertiaDampingFactor, time);

@@ -20,7 +20,8 @@ constexpr Fixed FullHealth = 100;
 std::optional<SimTransform> DrawRespawnPoint(SimFrame& frame, EntityHandle character) {
     const GameInitData::BotsSpawnDataHolder& data = GetGameInitData(frame).BotsSpawnData;
     const auto spawners = frame.Each<BotsSpawner, SimTransform>();
-    const int extraCount = frame.Has<BotAgent>(character) && data.IncludeInitialsSpawnPointsToRespawn ? spawners.Count() : 0;
+    const int extraCount =
+        frame.Has<BotAgent>(character) && data.IncludeInitialsSpawnPointsToRespawn ? spawners.Count() : 0;
 
     int index = frame.Random().Next(0, data.maxSpawnPointToSpawnBot + extraCount);
     if (index < data.maxSpawnPointToSpawnBot) {
@@ -34,7 +35,8 @@ std::optional<SimTransform> DrawRespawnPoint(SimFrame& frame, EntityHandle chara
 }
 
 void RespawnAtRandomRespawnPoint(SimFrame& frame) {
-    for (auto [character, request, respawn, tag] : frame.Each<RespawnRequest, RespawnPosition, RespawnAtRandomRespawnPointComp>()) {
+    for (auto [character, request, respawn, tag] :
+         frame.Each<RespawnRequest, RespawnPosition, RespawnAtRandomRespawnPointComp>()) {
         if (request.IsActive) continue;
         if (const auto point = DrawRespawnPoint(frame, character)) {
             respawn.SetData(frame, character, point->Position, point->Rotation);

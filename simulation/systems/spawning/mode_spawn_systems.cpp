@@ -57,7 +57,8 @@ void SoccerPlayerSpawnSystem::OnPlayerCharacterCreate(SimFrame& frame, EntityHan
 
 bool FallingFloorPlayerSpawnSystem::IsActiveGameMode(GameMode mode) const { return mode == GameMode::FallingFloor; }
 
-SimTransform FallingFloorPlayerSpawnSystem::GetStartSpawnPoint(SimFrame& frame, EntityHandle character, PlayerSlot) const {
+SimTransform FallingFloorPlayerSpawnSystem::GetStartSpawnPoint(SimFrame& frame, EntityHandle character,
+                                                               PlayerSlot) const {
     SimTransform start;
     for (auto [entity, grid] : frame.Each<TeamSpawnGrid>()) {
         if (grid.Team == Team::None) {

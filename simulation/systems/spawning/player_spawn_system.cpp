@@ -27,7 +27,9 @@ void SetVisitedPoints(SimFrame& frame, EntityHandle character, const std::vector
 
 }  // namespace
 
-void PlayerSpawnSystem::OnInit(SimFrame& frame) { isActiveGameMode = IsActiveGameMode(GetGameInitData(frame).GameMode); }
+void PlayerSpawnSystem::OnInit(SimFrame& frame) {
+    isActiveGameMode = IsActiveGameMode(GetGameInitData(frame).GameMode);
+}
 
 void PlayerSpawnSystem::Update(SimFrame& frame) {
     if (!isActiveGameMode) return;
