@@ -36,7 +36,7 @@ TEST(Movement, BeforeTheStartCharactersOnlyFallAndNothingHurtsThem) {
     TestPlayer player = match.Join().Steer(Ahead).Hold(InputButtons::Jump).Wait(60);
 
     EXPECT_EQ(player.Position().XZ(), FixedVector2::Zero());
-    EXPECT_NEAR(AsDouble(player.Position().Y), 0, 0.01);
+    EXPECT_NEAR(Real(player.Position().Y), 0, 0.01);
     EXPECT_FALSE(player.Get<DeathState>().IsDead);
 }
 
@@ -49,7 +49,7 @@ TEST(Sprint, AFullBarLastsFiveSecondsAndRefillsInTenOnceTheButtonIsLetGo) {
 
     player.Steer(Ahead).Wait(290);
     EXPECT_EQ(sprint.State, MovementState::Sprinting);
-    EXPECT_NEAR(AsDouble(player.Get<CharacterMover>().Velocity.Z), 8, 0.01);
+    EXPECT_NEAR(Real(player.Get<CharacterMover>().Velocity.Z), 8, 0.01);
 
     player.Wait(60);
     EXPECT_EQ(sprint.Stamina, 0);
@@ -74,7 +74,7 @@ TEST(Climbing, OnlyAnUntaggedBoxOrAPlatformAtChestHeightIsClimbed) {
         TestMatch match{FlatGround(R"({"Position": [0, 0, 3], )" + ledge + "}")};
         TestPlayer player = match.Join().Steer(Ahead).Wait(20).Steer({}).Wait(90);
 
-        EXPECT_NEAR(AsDouble(player.Position().Y), climbs ? 1.05 : 0, 0.05) << ledge;
+        EXPECT_NEAR(Real(player.Position().Y), climbs ? 1.05 : 0, 0.05) << ledge;
         EXPECT_FALSE(player.Get<PlayerPlatformController>().ClimbUp);
     }
 }
@@ -99,11 +99,11 @@ TEST(Platforms, GoThereAndBackAndCarryTheirRider) {
     const Fixed offset = player.Position().X - ferry.X;
 
     player.Wait(118);
-    EXPECT_NEAR(AsDouble(ferry.X), 4, 0.01);
+    EXPECT_NEAR(Real(ferry.X), 4, 0.01);
     EXPECT_EQ(player.Position().X - ferry.X, offset);
 
     player.Wait(120);
-    EXPECT_NEAR(AsDouble(ferry.X), 0, 0.01);
+    EXPECT_NEAR(Real(ferry.X), 0, 0.01);
 }
 
 TEST(Platforms, AJumperKeepsThePlatformsMotionWhileItFades) {
@@ -114,7 +114,7 @@ TEST(Platforms, AJumperKeepsThePlatformsMotionWhileItFades) {
     player.Wait(30);
 
     // Half a second at 2 units a second, fading from all to half.
-    EXPECT_NEAR(AsDouble(player.Position().X - takeOff), 0.75, 0.03);
+    EXPECT_NEAR(Real(player.Position().X - takeOff), 0.75, 0.03);
 }
 
 }  // namespace

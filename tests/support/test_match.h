@@ -10,6 +10,7 @@
 #include "simulation/model/commands.h"
 #include "simulation/model/events.h"
 #include "simulation/model/globals.h"
+#include "tests/support/real_numbers.h"
 
 namespace romp {
 
@@ -128,8 +129,5 @@ template <class Component>
 Component& TestPlayer::Get() const {
     return match->Frame().Get<Component>(Character());
 }
-
-/// For comparing with a tolerance.
-inline double AsDouble(Fixed value) { return static_cast<double>(value.Raw) / Fixed::RawOne; }
 
 }  // namespace romp
