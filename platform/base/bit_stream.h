@@ -54,7 +54,7 @@ public:
 
     template <class T>
     void SerializeFields(T& value) {
-        ForEachField(value, [this](std::string_view, auto& field) { Serialize(field); });
+        ForEachField(value, [&](std::string_view, auto& field) { Serialize(field); });
     }
 
     /// `Serialize` for a stream that is known to be writing, which leaves the value alone.

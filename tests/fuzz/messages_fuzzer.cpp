@@ -9,7 +9,8 @@
 namespace romp {
 
 void Fuzz(ByteView input) {
-    using Messages = TypeList<Greeting, Credentials, Admission, RelayRequest, RelayNotice, MasterRequest, MasterResponse, StringDictionary>;
+    using Messages = TypeList<Greeting, Credentials, Admission, RelayRequest, RelayNotice, MasterRequest,
+                              MasterResponse, StringDictionary>;
     Messages::ForEach([&]<class Message> {
         const auto decoded = Decode<Message>(input);
         if (!decoded) return;

@@ -16,7 +16,8 @@ void Fuzz(ByteView input) {
     RawPeer master{server}, guest{server}, outsider{server}, user{server, ServiceKind::Master};
     const JoinMatch join{.Terms = {.TickRate = 60, .PlayerCount = 3}};
     for (RawPeer* peer : {&master, &guest}) {
-        peer->Link.Send(RelayRequest{EnterRoom{.Options = {.Plugins = {std::string{MatchPluginName}}, .PlayerTtlMs = 100}}});
+        peer->Link.Send(
+            RelayRequest{EnterRoom{.Options = {.Plugins = {std::string{MatchPluginName}}, .PlayerTtlMs = 100}}});
         peer->Link.Send(RelayRequest{MatchRequest{join}});
     }
     const auto stranger = server.Machine.Open(1);
@@ -24,7 +25,8 @@ void Fuzz(ByteView input) {
 
     const auto honest = std::make_shared<MatchmakingClient>(server.Machine, UserKey::Generate());
     const Subscription frames = server.OnFrame.Subscribe(honest.get(), &MatchmakingClient::Service);
-    Require(honest->Connect({.Server = std::string{DefaultServerAddress}}, "") && server.RunUntil([&] { return honest->IsConnected(); }));
+    Require(honest->Connect({.Server = std::string{DefaultServerAddress}}, "") &&
+            server.RunUntil([&] { return honest->IsConnected(); }));
     Require(honest->JoinRandomOrCreateRoom({}, {}) && server.RunUntil([&] { return honest->InRoom(); }));
     MatchConnection match{honest, join};
     Require(server.RunUntil([&] { return match.ReceivedTick() > 0; }));

@@ -9,7 +9,7 @@
 namespace romp {
 
 /// A connection to the master server, which answers requests. Callbacks come from Service and must not destroy it.
-class MasterClient : private ServerLink::Listener {
+class MasterClient final : private ServerLink::Listener {
 public:
     using ResponseCallback = std::function<void(const MasterResponse&)>;
 

@@ -38,7 +38,7 @@ protected:
 /// The client of the relay: it connects, finds a room and mirrors it. Operations return whether the request went out.
 ///
 /// Own it through a shared_ptr; a callback may then let go of it.
-class MatchmakingClient : public std::enable_shared_from_this<MatchmakingClient>, private ServerLink::Listener {
+class MatchmakingClient final : public std::enable_shared_from_this<MatchmakingClient>, private ServerLink::Listener {
 public:
     MatchmakingClient(Network& net, const UserKey& key);
 

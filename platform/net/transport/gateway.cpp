@@ -31,7 +31,7 @@ void Gateway::Receive(const TransportEvent& event, NetTime now) {
     if (found == peers.end()) return;
     Peer& peer = found->second;
     TrafficBudget& budget = event.Channel == Delivery::Reliable ? peer.Reliable : peer.Unreliable;
-    if (!budget.Spend(event.Message.size(), now)) {
+    if (event.Message.size() > MaxMessageBytes(event.Channel) || !budget.Spend(event.Message.size(), now)) {
         Drop(event.Peer, DisconnectCause::TooMuchTraffic);
     } else if (!peer.Service) {
         Admit(event.Peer, peer, event.Message);

@@ -26,8 +26,8 @@ constexpr size_t MaxBytesKeptWhileAway = 4 << 20;
 constexpr auto KeepAliveInterval = 50ms;
 constexpr enet_uint32 SweepIntervalMs = 250;
 constexpr auto TimeoutMs = static_cast<enet_uint32>(ConnectionTimeout / 1ms);
-/// Each read takes up to 256 datagrams.
-constexpr int MaxReadsPerRun = 16;
+/// A flood must not keep the owner from its other work.
+constexpr enet_uint32 LongestRunMs = 5;
 /// A peer id is a serial number above the index of its ENet peer.
 constexpr int IndexBits = 12;
 
@@ -57,7 +57,7 @@ class UdpTransport final : public Transport {
 public:
     UdpTransport(ENetHost* created, bool accepts) : host{created}, listening{accepts}, links(created->peerCount) {
         host->maximumPacketSize = MaxMessageBytes(Delivery::Reliable);
-        host->maximumWaitingData = 8 * host->maximumPacketSize;
+        host->maximumWaitingData = (listening ? 2 : 8) * host->maximumPacketSize;
     }
 
     ~UdpTransport() override {
@@ -159,19 +159,23 @@ private:
 
     /// Adds to the pending events; false ends the run of polls.
     bool Fetch() {
-        const size_t before = pending.size();
-        ENetEvent event;
-        while (pending.size() == before) {
+        if (!runStartedMs) runStartedMs = enet_time_get();
+        for (const size_t before = pending.size(); pending.size() == before;) {
             // Reading the socket also walks every peer, so what is already read is handed out first.
-            if (enet_host_check_events(host, &event) <= 0 &&
-                (++reads > MaxReadsPerRun || enet_host_service(host, &event, 0) <= 0)) {
-                Sweep();
-                break;
+            ENetEvent event;
+            int result = enet_host_check_events(host, &event);
+            if (result == 0 && enet_time_get() - *runStartedMs <= LongestRunMs)
+                result = enet_host_service(host, &event, 0);
+            // A failure is only about one datagram, which anyone can cause; the others must still be read.
+            if (result < 0) continue;
+            if (result > 0) {
+                Translate(event);
+            } else if (!Sweep()) {
+                runStartedMs.reset();
+                return false;
             }
-            Translate(event);
         }
-        if (pending.size() == before) reads = 0;
-        return pending.size() != before;
+        return true;
     }
 
     void Translate(const ENetEvent& event) {
@@ -203,11 +207,12 @@ private:
         pending.push_back({{.Type = TransportEvent::Kind::Disconnected, .Peer = id, .Cause = cause}});
     }
 
-    /// Drops peers that have gone silent, or that take messages more slowly than they are sent.
-    void Sweep() {
+    /// Drops peers that have gone silent, or that take messages more slowly than they are sent. False for none.
+    bool Sweep() {
         const enet_uint32 now = host->serviceTime;
-        if (now - lastSweepMs < SweepIntervalMs) return;
+        if (now - lastSweepMs < SweepIntervalMs) return false;
         lastSweepMs = now;
+        const size_t before = pending.size();
         for (ENetPeer& peer : std::span{host->peers, host->peerCount}) {
             const Link& link = LinkOf(peer);
             if (link.Id == 0) continue;
@@ -217,6 +222,7 @@ private:
             ReportLoss(link.Id, cause);
             Drop(peer, cause);
         }
+        return pending.size() != before;
     }
 
     void KeepAlive(const std::stop_token& stop) {
@@ -241,7 +247,7 @@ private:
     PeerId serial = 0;
     std::deque<Pending> pending;
     Pending current;
-    int reads = 0;
+    std::optional<enet_uint32> runStartedMs;
     uint64_t sentBytes = 0;
     enet_uint32 lastSweepMs = 0;
     std::mutex mutex;

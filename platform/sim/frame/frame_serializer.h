@@ -45,7 +45,7 @@ public:
             Write(value.Handle ? heap.Count(value.Handle) : -1);
             for (const auto& element : ViewOf(heap, value)) Write(element);
         } else if constexpr (HasFields<const T>) {
-            ForEachField(value, [this](std::string_view, const auto& field) { Write(field); });
+            ForEachField(value, [&](std::string_view, const auto& field) { Write(field); });
         } else {
             for (const auto& element : value) Write(element);
         }
@@ -100,7 +100,7 @@ public:
             elements.Allocate(count);
             while (ok && elements.Count() < count) Require(elements.Add(Read<typename T::Element>()));
         } else if constexpr (HasFields<T>) {
-            ForEachField(value, [this](std::string_view, auto& field) { Read(field); });
+            ForEachField(value, [&](std::string_view, auto& field) { Read(field); });
         } else {
             for (auto& element : value) Read(element);
         }

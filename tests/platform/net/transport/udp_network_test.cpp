@@ -1,7 +1,9 @@
 #include "platform/net/transport/udp_network.h"
 
+#include <arpa/inet.h>
 #include <fmt/core.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <thread>
 
@@ -82,6 +84,29 @@ TEST_F(UdpLoopback, TheFallbackThreadAnswersForAClientThatIsNotServiced) {
     paused->StopFallbackAcknowledgements();
     serviced.push_back(paused);
     EXPECT_TRUE(RunUntil([&] { return paused->CurrentRoom()->Players.size() == 2; }));
+}
+
+TEST_F(UdpLoopback, StrayDatagramsOfAnySizeDisturbNobody) {
+    const auto client = EnterRoom();
+    const int stray = socket(AF_INET, SOCK_DGRAM, 0);
+    const sockaddr_in target{
+        .sin_family = AF_INET, .sin_port = htons(server->Port()), .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    const auto spray = [&] {
+        for (const size_t size : {1, 5, 48, 1400, 9000}) {
+            const Bytes garbage(size, static_cast<uint8_t>(size));
+            sendto(stray, garbage.data(), size, 0, reinterpret_cast<const sockaddr*>(&target), sizeof target);
+        }
+    };
+
+    for (int count = 0; count < 10; ++count) spray();
+    client->ChangeRoom({.MaxPlayers = 3});
+    EXPECT_TRUE(RunUntil([&] {
+        spray();
+        return client->CurrentRoom()->MaxPlayers == 3;
+    }));
+
+    EXPECT_EQ(server->ConnectionCount(), 1);
+    close(stray);
 }
 
 TEST_F(UdpLoopback, BadAndBusyAddressesAreRefused) {
