@@ -34,6 +34,7 @@ public:
 
     /// Two that are given the same `preferencesPath` in turn are one app, restarted.
     explicit TestEngine(std::string preferencesPath = {}, std::uint64_t randomSeed = 1);
+    virtual ~TestEngine() = default;
 
     MemoryAssetSource Files{&ShippedAssets()};
     ManualCalendar Date;  ///< Moves on with every frame.
@@ -62,7 +63,7 @@ public:
         return *Ref<T>{Scenes().Find<T>(Search::IncludeInactive)};
     }
 
-    void Step(int frames = 1);
+    virtual void Step(int frames = 1);
     void RunFor(double seconds);
     /// False when `condition` has not come true within that much virtual time.
     [[nodiscard]] bool RunUntil(const std::function<bool()>& condition, double seconds = 30);

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace romp {
+
+class ComponentRegistry;
+
+void RegisterFrontEndComponents(ComponentRegistry& registry);
+
+}  // namespace romp
