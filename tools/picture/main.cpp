@@ -17,8 +17,19 @@ struct SceneOptions {
     glm::ivec2 Size{1280, 720};
     double Seconds = 0;
     int TimedFrames = 0;
-    bool Best = false;
 };
+
+double MeasureFrameRate(Studio& studio, int frames) {
+    double total = 0;
+    double last = Studio::FrameSeconds;
+    for (int frame = 0; frame < frames; ++frame) {
+        const auto start = std::chrono::steady_clock::now();
+        studio.DrawFrame(last);
+        last = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        total += last;
+    }
+    return frames / total;
+}
 
 void PhotographScene(const SceneOptions& options) {
     MemoryAssetSource assets{&ShippedAssets()};
@@ -26,7 +37,7 @@ void PhotographScene(const SceneOptions& options) {
     assets.Add("scenes/" + file.filename().string(),
                FolderAssetSource{file.parent_path()}.Read(file.filename().string()));
 
-    Studio studio{assets, options.Size, options.Best ? std::optional{RenderQuality{}} : std::nullopt};
+    Studio studio{assets, options.Size};
     Engine::Current().Start(file.stem());
     studio.RunFor(options.Seconds);
     studio.DrawFrame();
@@ -34,10 +45,9 @@ void PhotographScene(const SceneOptions& options) {
     fmt::print("{} draw calls, {} triangles\n", studio.Painter().DrawCalls(), studio.Painter().Triangles());
     if (options.TimedFrames == 0) return;
 
-    const auto start = std::chrono::steady_clock::now();
-    for (int frame = 0; frame < options.TimedFrames; ++frame) studio.DrawFrame();
-    const std::chrono::duration<double> taken = std::chrono::steady_clock::now() - start;
-    fmt::print("{:.1f} frames a second\n", options.TimedFrames / taken.count());
+    // The first round lets the quality settle.
+    MeasureFrameRate(studio, options.TimedFrames);
+    fmt::print("{:.1f} frames a second\n", MeasureFrameRate(studio, options.TimedFrames));
 }
 
 }  // namespace
@@ -55,7 +65,6 @@ int main(int argc, char** argv) {
     scene->add_option("--height", options.Size.y)->check(CLI::Range(1, 4096));
     scene->add_option("--after", options.Seconds, "Seconds to let it run first")->check(CLI::Range(0.0, 600.0));
     scene->add_option("--time", options.TimedFrames, "Also time this many frames")->check(CLI::Range(0, 10000));
-    scene->add_flag("--best", options.Best, "Full quality, whatever the GPU");
     scene->callback([&] { romp::PhotographScene(options); });
 
     std::string folder;

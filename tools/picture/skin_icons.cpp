@@ -70,7 +70,7 @@ Bitmap Develop(const Bitmap& photograph) {
 void BakeSkinIcons(const std::string& folder) {
     const Json file = ShippedAssets().ReadJson("settings/skin_icons.json");
     const int size = static_cast<int>(file.At("Size").AsInteger(16, 1024));
-    Studio studio{ShippedAssets(), glm::ivec2{size * Oversampling}, RenderQuality{.ShadowMapSize = 0}};
+    Studio studio{ShippedAssets(), glm::ivec2{size * Oversampling}};
     const auto settings = ReadJsonAs<IconSettings>(file);
 
     Model& model = Scenes().CreateObject("Skin").Add<Model>();

@@ -1,14 +1,9 @@
 #include "tools/picture/studio.h"
 
 namespace romp {
-namespace {
 
-constexpr double FrameSeconds = 1.0 / 60;
-
-}  // namespace
-
-Studio::Studio(const AssetSource& assets, glm::ivec2 size, std::optional<RenderQuality> quality)
-    : film(size), engine({.Assets = assets, .Date = calendar}), painter(film.Name(), quality) {
+Studio::Studio(const AssetSource& assets, glm::ivec2 size)
+    : film(size), engine({.Assets = assets, .Date = calendar}), painter(film.Name()) {
     AppDisplay().Size = size;
 }
 
@@ -16,8 +11,8 @@ void Studio::RunFor(double seconds) {
     for (; seconds > 0; seconds -= FrameSeconds) engine.Step(FrameSeconds);
 }
 
-void Studio::DrawFrame() {
-    engine.Step(FrameSeconds);
+void Studio::DrawFrame(double seconds) {
+    engine.Step(seconds);
     painter.Run(FramePhase::Draw);
     screens.Run(FramePhase::DrawOverlay);
     glFinish();

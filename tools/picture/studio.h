@@ -12,12 +12,14 @@ namespace romp {
 /// An engine with no window, whose world and screens are drawn by the real renderer and can be photographed.
 class Studio {
 public:
-    Studio(const AssetSource& assets, glm::ivec2 size, std::optional<RenderQuality> quality);
+    static constexpr double FrameSeconds = 1.0 / 60;
 
-    /// Runs frames of a sixtieth of a second without drawing them.
+    Studio(const AssetSource& assets, glm::ivec2 size);
+
+    /// Runs frames without drawing them.
     void RunFor(double seconds);
     /// Runs one frame, and returns when it has been drawn.
-    void DrawFrame();
+    void DrawFrame(double seconds = FrameSeconds);
     /// The last frame drawn.
     Bitmap Photograph() const { return ReadPixels(film.Name(), film.Texture().Size()); }
 

@@ -13,9 +13,9 @@ struct Lighting {
     Color Nadir = Color::Hex(0x8FD0FF);
 
     Vector3 ToSun{-0.45f, 0.8f, -0.4f};
-    Color Sunlight = Color::Hex(0x5E5230);     ///< Added to the other two, where the sun reaches.
-    Color SkyLight = Color::Hex(0xAEB8DE);     ///< On what faces up.
-    Color GroundLight = Color::Hex(0xA89CBE);  ///< On what faces down.
+    Color Sunlight = Color::Hex(0x4C4226);     ///< Added to the other two, where the sun reaches.
+    Color SkyLight = Color::Hex(0xB6C0E2);     ///< On what faces up.
+    Color GroundLight = Color::Hex(0xC4B4CE);  ///< On what faces down.
     Color RimLight = Color::Hex(0xCFEFFF);
 
     float FogStart = 35;

@@ -10,8 +10,10 @@
 namespace romp {
 namespace {
 
-/// How far an outline may stray, as a share of the picture's height: about two thirds of a pixel at 720 lines.
-constexpr float OutlineTolerance = 1.f / 1100;
+/// How far an outline may stray, as a share of the picture's height: about a pixel at 720 lines.
+constexpr float OutlineTolerance = 1.f / 650;
+/// Faces are looked at more closely than scenery.
+constexpr float FigureStrictness = 1.5f;
 
 /// A shadow map's side is a multiple of this, so moving it in such steps keeps the edges of shadows from crawling.
 constexpr float ShadowSteps = 256;
@@ -70,7 +72,7 @@ void PassBuilder::AimSun(const Camera& camera) {
                                           middle.z - 2 * range, middle.z + 4 * range) *
                           glm::mat4_cast(toSunSpace);
     sunView = Frustum{pass->SunProjection};
-    shadowTolerance = step / 3;
+    shadowTolerance = step / 2;
 }
 
 void PassBuilder::Finish() {
@@ -99,9 +101,12 @@ void PassBuilder::AddSkinned(const PlacedMesh& mesh, const Material* material, s
 void PassBuilder::Enqueue(const PlacedMesh& mesh, const Material& material, const MeshInstance& instance,
                           int firstBone) {
     const float distance = glm::distance(pass->Eye, glm::clamp(pass->Eye, mesh.Extent.Min, mesh.Extent.Max));
-    const int level = mesh.Shape->LevelWithin(distance * tolerancePerDistance / mesh.Scale);
+    const float strictness = firstBone < 0 ? 1 : FigureStrictness;
+    const int level = mesh.Shape->LevelWithin(distance * tolerancePerDistance / (mesh.Scale * strictness));
+    // Floors and seas come after what stands on them, so that their hidden pixels are never shaded.
+    const float rank = distance + glm::length(mesh.Extent.HalfSize());
     BatchQueue& queue = instance.Paint.A < 1 ? transparent : opaque;
-    queue.Add({.Shape = mesh.Shape, .Level = level, .Look = &material, .FirstBone = firstBone}, instance, distance);
+    queue.Add({.Shape = mesh.Shape, .Level = level, .Look = &material, .FirstBone = firstBone}, instance, rank);
 }
 
 void PassBuilder::AddSprite(const WorldQuad& quad, Stamp stamp, glm::u8vec4 tint) {

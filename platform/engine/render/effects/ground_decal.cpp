@@ -5,10 +5,23 @@
 namespace romp {
 namespace {
 
-constexpr Color ShadowColor = Color::Hex(0x26214D, 0.45f);
+constexpr Color ShadowColor = Color::Hex(0x2A2070, 0.42f);
 
 /// The search starts this far up, since feet may rest a little inside the ground.
 constexpr float HeadStart = 0.4f;
+
+/// Looks to either side as well, so as not to drop through a crack between two tiles.
+std::optional<SurfaceHit> FindGround(const Ray& down, float reach, const SceneObject& ignored) {
+    std::optional<SurfaceHit> ground;
+    for (const Vector3 aside : {Vector3{0}, {0.25f, 0, 0.2f}, {-0.2f, 0, -0.25f}}) {
+        // Only what is clearly higher counts, or a decal would hover over every slope.
+        const float within = ground ? ground->Distance - HeadStart : reach;
+        if (within < HeadStart) break;
+        if (const auto hit = CurrentStage().Solids.Cast({down.Origin + aside, down.Direction}, within, &ignored))
+            ground = hit;
+    }
+    return ground;
+}
 
 }  // namespace
 
@@ -16,7 +29,7 @@ void GroundDecal::Submit(PassBuilder& pass) {
     const Ray down{GetTransform().Position() + WorldUp * HeadStart, -WorldUp};
     const float radius = Size / 2 * GetTransform().Scale().x;
     if (!pass.Sees(Bounds{down.At(Reach), down.Origin}.Grown(Vector3{radius}))) return;
-    const std::optional<SurfaceHit> ground = CurrentStage().Solids.Cast(down, Reach, &Object());
+    const std::optional<SurfaceHit> ground = FindGround(down, Reach, Object());
     if (!ground) return;
 
     // A rounded edge is steep, yet the ground beside it is level.

@@ -46,37 +46,35 @@ void KeepFreedMemory() {
 #endif
 }
 
+}  // namespace
+
 bool IsSoftwareRasteriser() {
     const std::string_view name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     return std::ranges::any_of(std::array{"llvmpipe", "softpipe", "Software"},
                                [&](const char* mark) { return name.find(mark) != name.npos; });
 }
 
-}  // namespace
-
-RenderQuality RenderQuality::ForThisGpu(glm::ivec2 size) {
-    if (!IsSoftwareRasteriser()) return {};
-    if (size.x * size.y > 1280 * 800) return {.Samples = 0, .ShadowMapSize = 0};
-    return {.Samples = 4, .ShadowMapSize = 1024};
-}
-
-SceneRenderer::TextureTarget::TextureTarget(glm::ivec2 size) : Scene(size, RenderQuality{}.Samples), Picture(size) {
+SceneRenderer::TextureTarget::TextureTarget(glm::ivec2 size, int samples) : Scene(size, samples), Picture(size) {
     Clear({0, 0, 0, 0});
 }
 
-SceneRenderer::SceneRenderer(std::optional<RenderQuality> quality) : fixedQuality(quality) {
+SceneRenderer::SceneRenderer() {
     if (IsSoftwareRasteriser()) KeepFreedMemory();
 }
 
-void SceneRenderer::Draw(const DrawList& list, GLuint framebuffer, glm::ivec2 size) {
+void SceneRenderer::Draw(const DrawList& list, GLuint framebuffer, glm::ivec2 size, RenderQuality wanted) {
     glDisable(GL_SCISSOR_TEST);
     textures.DropExpired();
-    FitScreen(size);
+    FitBuffers(size, wanted);
     for (const DrawPass& pass : list.Passes) {
-        TextureTarget* target = pass.Target ? &TargetOf(*pass.Target) : nullptr;
-        const GlSceneBuffer& buffer = target ? target->Scene : *screen;
-        DrawPassInto(pass, buffer);
-        buffer.ResolveInto(target ? target->Picture.Name() : framebuffer);
+        if (pass.Target) {
+            const TextureTarget& target = TargetOf(*pass.Target);
+            DrawPassInto(pass, target.Scene);
+            target.Scene.ResolveInto(target.Picture.Name());
+        } else {
+            DrawPassInto(pass, *screen);
+            Present(framebuffer);
+        }
     }
     if (list.Passes.empty() || list.Passes.back().Target) {
         glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
@@ -98,13 +96,15 @@ GLuint SceneRenderer::TextureOf(const RenderTexture& texture) {
 }
 
 SceneRenderer::TextureTarget& SceneRenderer::TargetOf(const RenderTexture& texture) {
-    return textures.For(texture, glm::ivec2{texture.Width, texture.Height});
+    return textures.For(texture, glm::ivec2{texture.Width, texture.Height}, quality.Samples);
 }
 
-void SceneRenderer::FitScreen(glm::ivec2 size) {
-    if (screen && screen->Size() == size) return;
-    const RenderQuality quality = fixedQuality.value_or(RenderQuality::ForThisGpu(size));
+void SceneRenderer::FitBuffers(glm::ivec2 size, RenderQuality wanted) {
+    if (screen && screen->Size() == size && quality == wanted) return;
+    quality = wanted;
+    textures = {};
     screen.emplace(size, quality.Samples);
+    if (quality.FilterEdges) unfiltered.emplace(size);
     shadowMap.reset();
     if (quality.ShadowMapSize == 0) return;
     shadowMap.emplace(glm::ivec2{quality.ShadowMapSize}, GL_DEPTH_COMPONENT16);
@@ -128,7 +128,7 @@ void SceneRenderer::DrawPassInto(const DrawPass& pass, const GlSceneBuffer& buff
     Clear(pass.Background);
     meshes.Draw(pass, pass.Opaque, shadowed);
     glDepthMask(GL_FALSE);
-    if (pass.DrawsSky) DrawSky();
+    if (pass.DrawsSky) CoverViewport(skyProgram);
 
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -156,8 +156,19 @@ void SceneRenderer::DrawShadowMap(const DrawPass& pass) {
     shadowMap->Texture().Bind();
 }
 
-void SceneRenderer::DrawSky() {
-    skyProgram.Use();
+void SceneRenderer::Present(GLuint framebuffer) {
+    if (!quality.FilterEdges) return screen->ResolveInto(framebuffer);
+    screen->ResolveInto(unfiltered->Name());
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    unfiltered->Texture().Bind();
+    const Vector2 texel = 1.f / Vector2{screen->Size()};
+    edgeFilter.Use();
+    glUniform2f(edgeFilter.Uniform("texel"), texel.x, texel.y);
+    CoverViewport(edgeFilter);
+}
+
+void SceneRenderer::CoverViewport(const GlProgram& program) const {
+    program.Use();
     noAttributes.Bind();
     glDrawArrays(GL_TRIANGLES, 0, 3);
 }

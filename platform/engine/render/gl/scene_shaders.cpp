@@ -152,6 +152,34 @@ void main() {
 }
 )"};
 
+const ShaderSource EdgeFilterShader{R"(
+out vec2 place;
+
+void main() {
+    place = vec2(gl_VertexID == 2 ? 2.0 : 0.0, gl_VertexID == 1 ? 2.0 : 0.0);
+    gl_Position = vec4(place * 2.0 - 1.0, 0.0, 1.0);
+}
+)",
+                                    R"(
+in vec2 place;
+uniform sampler2D picture;
+uniform vec2 texel;
+out vec4 pixel;
+
+float Brightness(float x, float y) { return dot(texture(picture, place + vec2(x, y) * texel).rgb, vec3(0.35, 0.45, 0.2)); }
+
+void main() {
+    float rising = Brightness(0.5, 0.5) - Brightness(-0.5, -0.5);
+    float falling = Brightness(0.5, -0.5) - Brightness(-0.5, 0.5);
+    vec2 slope = vec2(rising + falling, rising - falling);
+
+    // Blurs along an edge, and further the nearer it runs to a row or column, since its steps are then longer.
+    vec2 steep = abs(slope);
+    vec2 along = vec2(-slope.y, slope.x) / (min(steep.x, steep.y) * 1.5 + max(steep.x, steep.y) * 0.7 + 0.04);
+    pixel = 0.5 * (texture(picture, place + along * texel * 0.85) + texture(picture, place - along * texel * 0.85));
+}
+)"};
+
 const ShaderSource QuadShader{R"(
 layout(location = 0) in vec3 position;
 layout(location = 1) in vec2 uv;

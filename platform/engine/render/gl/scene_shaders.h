@@ -34,6 +34,8 @@ extern const std::string_view PassBlockSource;
 extern const ShaderSource MeshShader;
 extern const ShaderSource ShadowCasterShader;
 extern const ShaderSource SkyShader;
+/// Copies a picture and softens its jagged edges. It has no use for the PassBlock.
+extern const ShaderSource EdgeFilterShader;
 /// With GLYPHS, the texture is a distance field of text.
 extern const ShaderSource QuadShader;
 

@@ -8,9 +8,10 @@ namespace romp {
 /// Draws the stage in every frame. An engine without this service runs the same, with no GL.
 class WorldPainter final : public EngineService {
 public:
-    /// The framebuffer (0 is the window) must be the size of the display.
-    explicit WorldPainter(GLuint framebuffer = 0, std::optional<RenderQuality> quality = std::nullopt)
-        : framebuffer(framebuffer), renderer(quality) {}
+    /// The framebuffer (0 is the window) must be the size of the display. With no `fixedQuality` it
+    /// draws as well as the machine keeps up with.
+    explicit WorldPainter(GLuint framebuffer = 0, std::optional<RenderQuality> fixedQuality = std::nullopt)
+        : framebuffer(framebuffer), fixedQuality(fixedQuality) {}
 
     void Run(FramePhase phase) override;
 
@@ -23,6 +24,9 @@ public:
 
 private:
     GLuint framebuffer;
+    std::optional<RenderQuality> fixedQuality;
+    QualityGovernor governor{IsSoftwareRasteriser()};
+    std::string governedScene;
     SceneRenderer renderer;
     DrawList list;
     int drawCalls = 0;

@@ -8,7 +8,7 @@
 namespace romp {
 namespace {
 
-constexpr std::array<float, Mesh::LevelCount> LevelCoarseness{1, 4, 12, 40};
+constexpr std::array<float, Mesh::LevelCount> LevelCoarseness{1, 3, 7, 16, 40};
 
 /// Close enough to the drawn surface for a shadow to lie on it, and a fraction of the triangles.
 constexpr int CastLevel = 2;

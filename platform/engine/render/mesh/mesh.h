@@ -39,7 +39,7 @@ struct Geometry {
 /// A shape to draw, at several levels of detail. Always owned by a shared_ptr, and never changed once it is shared: the
 /// renderer keeps a copy for as long as it lives.
 struct Mesh : std::enable_shared_from_this<Mesh> {
-    static constexpr int LevelCount = 4;
+    static constexpr int LevelCount = 5;
 
     /// Builds the MeshRecipe in assets/models/.
     static Mesh LoadAsset(const std::string& name);

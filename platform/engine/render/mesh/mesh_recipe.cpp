@@ -6,6 +6,7 @@
 #include <glm/matrix.hpp>
 
 #include "platform/base/json.h"
+#include "platform/engine/render/mesh/buried_faces.h"
 #include "platform/engine/render/mesh/shapes.h"
 
 namespace romp {
@@ -20,6 +21,12 @@ struct Placement {
     float Gloss = 0.25f;
     float Paint = 0;
     std::string Bone;
+};
+
+/// A mesh that is being built.
+struct Draft {
+    Mesh Result;
+    std::vector<FilledVolume> Volumes;
 };
 
 std::uint8_t ToByte(float value) { return static_cast<std::uint8_t>(std::clamp(value, 0.f, 1.f) * 255 + 0.5f); }
@@ -57,7 +64,7 @@ void AddPrimitive(Mesh& mesh, int level, const MeshPart& part, const Placement& 
 
     Bounds extent;
     for (const MeshVertex& vertex : geometry.Vertices) extent.Include(vertex.Position);
-    const bool tooSmallToSee = level > 0 && glm::length(extent.HalfSize()) < 2 * tolerance;
+    const bool tooSmallToSee = level > 0 && glm::length(extent.HalfSize()) < 3 * tolerance;
     if (tooSmallToSee) return;
 
     const glm::mat3 normalMatrix = glm::transpose(glm::inverse(axes));
@@ -78,23 +85,32 @@ void AddPrimitive(Mesh& mesh, int level, const MeshPart& part, const Placement& 
     mesh.Levels[level].Append(geometry);
 }
 
-void AddCopies(Mesh& mesh, const MeshPart& part, const Placement& group);
+void AddVolume(Draft& draft, const MeshPart& part, const Placement& place) {
+    const Vector3 half = part.Size / 2.f;
+    const std::uint8_t bone = BoneIndex(draft.Result, place);
+    if (part.Shape == Primitive::Sphere) draft.Volumes.push_back({glm::scale(place.Matrix, half), Vector3{1}, 1, bone});
+    if (part.Shape == Primitive::Box) {
+        draft.Volumes.push_back({place.Matrix, half, std::min({part.Rounding, half.x, half.y, half.z}), bone});
+    }
+}
 
-void AddPart(Mesh& mesh, const MeshPart& part, Placement group) {
+void AddCopies(Draft& draft, const MeshPart& part, const Placement& group);
+
+void AddPart(Draft& draft, const MeshPart& part, Placement group) {
     group.Albedo = part.Color.value_or(group.Albedo);
     group.Glow = part.Glow.value_or(group.Glow);
     group.Gloss = part.Gloss.value_or(group.Gloss);
     group.Paint = part.Paint.value_or(group.Paint);
     group.Bone = part.Bone.value_or(group.Bone);
-    AddCopies(mesh, part, group);
+    AddCopies(draft, part, group);
     if (!part.Mirror) return;
 
     group.Matrix = glm::scale(group.Matrix, {-1, 1, 1});
     group.Mirrored = !group.Mirrored;
-    AddCopies(mesh, part, group);
+    AddCopies(draft, part, group);
 }
 
-void AddCopies(Mesh& mesh, const MeshPart& part, const Placement& group) {
+void AddCopies(Draft& draft, const MeshPart& part, const Placement& group) {
     for (int copy = 0; copy < part.Repeat.Count; ++copy) {
         const auto steps = static_cast<float>(copy);
         Placement place = group;
@@ -102,8 +118,10 @@ void AddCopies(Mesh& mesh, const MeshPart& part, const Placement& group) {
         place.Matrix *= glm::scale(Moved(part.Position, part.Rotation), part.Scale);
         if (!part.Colors.empty()) place.Albedo = part.Colors[copy % part.Colors.size()];
 
-        for (int level = 0; part.Shape && level < Mesh::LevelCount; ++level) AddPrimitive(mesh, level, part, place);
-        for (const MeshPart& inner : part.Parts) AddPart(mesh, inner, place);
+        for (int level = 0; part.Shape && level < Mesh::LevelCount; ++level)
+            AddPrimitive(draft.Result, level, part, place);
+        AddVolume(draft, part, place);
+        for (const MeshPart& inner : part.Parts) AddPart(draft, inner, place);
     }
 }
 
@@ -128,10 +146,15 @@ void MeshRecipe::Validate(const Json& json) const {
 }
 
 Mesh BuildMesh(const MeshRecipe& recipe) {
-    Mesh mesh;
+    Draft draft;
+    Mesh& mesh = draft.Result;
     mesh.Tolerance = recipe.Tolerance;
-    AddPart(mesh, recipe, {});
-    return mesh;
+    AddPart(draft, recipe, {});
+    for (int level = 0; level < Mesh::LevelCount; ++level) {
+        // A volume's own triangles fall short of it by the tolerance, along each of two curves.
+        DropBuriedFaces(mesh.Levels[level], draft.Volumes, 2 * mesh.ToleranceOf(level));
+    }
+    return std::move(mesh);
 }
 
 }  // namespace romp

@@ -11,7 +11,7 @@ StretchedMesh ShapeLibrary::Get(Primitive shape, Vector3 size, float rounding) {
     recipe.Size = size;
     recipe.Rounding = std::min({rounding, size.x / 2, size.y / 2, size.z / 2});
     recipe.Paint = 1;
-    recipe.Tolerance = 0.002f;
+    recipe.Tolerance = 0.003f;
 
     const float height = 1 + 2 * recipe.Rounding;
     if (shape == Primitive::Box) recipe.Size = Vector3{height};

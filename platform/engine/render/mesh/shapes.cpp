@@ -29,7 +29,7 @@ float Fraction(int step, int steps) { return static_cast<float>(step) / static_c
 /// How many straight pieces follow an arc closely enough.
 int StepsFor(float radius, float angle, float tolerance, int fewest = 1) {
     const float stepAngle = std::max(std::sqrt(8 * tolerance / std::max(radius, tolerance)), Pi / 24);
-    return std::max(fewest, static_cast<int>(std::ceil(angle / stepAngle)));
+    return std::max(fewest, static_cast<int>(angle / stepAngle + 0.7f));
 }
 
 void AddArc(Profile& profile, Vector2 center, float radius, float from, float to, int steps, Vector2 grow = {}) {

@@ -1,0 +1,112 @@
+#include "platform/engine/render/stage.h"
+
+#include <fmt/core.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "platform/engine/render/animation/figure.h"
+#include "platform/engine/render/effects/particle_system.h"
+#include "tests/support/test_engine.h"
+
+namespace romp {
+namespace {
+
+DrawList Drawn() {
+    DrawList list;
+    CurrentStage().Build(list);
+    return list;
+}
+
+TEST(Stage, BoxesOfAnySizeAndColourShareADrawCallAndThoseOutOfSightAreLeftOut) {
+    std::string objects = R"([{"Camera": {}})";
+    for (int index = 0; index < 200; ++index) {
+        objects += fmt::format(R"(, {{"Position": [0, 0, {}], "Model": {{"Shape": "Box", "Size": [{}, 1, 2],
+                                      "Material": "Grass", "Paint": "#0000{:02X}"}}}})",
+                               index < 150 ? 100 + index : -index, index + 1, index);
+    }
+    TestEngine app;
+    app.Open(objects + "]");
+
+    const DrawList list = Drawn();
+    ASSERT_EQ(list.Passes.at(0).Opaque.size(), 1u);
+    EXPECT_EQ(list.Passes[0].Opaque[0].InstanceCount, 150);
+}
+
+TEST(Stage, ADressedRobotIsOneDrawCallAndChangesWithItsSlots) {
+    TestEngine app;
+    app.Open(R"([{"Camera": {}}, {"Template": "character/Robot", "Position": [0, 0, 5]}])");
+    const int bare = Drawn().Triangles();
+
+    SkinnedModel& hat = *app.Object("Hat").Find<SkinnedModel>();
+    hat.Mesh = Assets().Load<Mesh>("skins/Hat_Cap_001");
+    EXPECT_GT(Drawn().Triangles(), bare);
+    EXPECT_EQ(Drawn().Passes.at(0).Opaque.size(), 1u);
+
+    hat.Object().SetActive(false);
+    EXPECT_EQ(Drawn().Triangles(), bare);
+}
+
+TEST(Stage, AShadowLiesOnTheFirstFloorBelowEvenOverACrack) {
+    TestEngine app;
+    app.Open(R"([
+        {"Position": [0, 6, -14], "Camera": {}},
+        {"Position": [0, 5, 0], "GroundDecal": {}},
+        {"Name": "Upper", "Position": [0, 2, 0], "Children": [
+            {"Position": [-1, 0, 0], "Model": {"Shape": "Box", "Size": [1.9, 1, 2]}},
+            {"Position": [1, 0, 0], "Model": {"Shape": "Box", "Size": [1.9, 1, 2]}}]},
+        {"Name": "Lower", "Model": {"Shape": "Cylinder", "Size": [5, 1, 5]}}])");
+
+    EXPECT_NEAR(Drawn().Passes.at(0).Decals.at(0).Position.y, 2.5f, 0.05f);
+    app.Object("Upper").SetActive(false);
+    EXPECT_NEAR(Drawn().Passes.at(0).Decals.at(0).Position.y, 0.5f, 0.05f);
+    app.Object("Lower").SetActive(false);
+    EXPECT_TRUE(Drawn().Passes.at(0).Decals.empty());
+}
+
+TEST(Stage, ParticlesOutliveTheTileThatBreaksAndOneShotEffectsCleanUp) {
+    TestEngine app;
+    app.Open(R"([{"Position": [0, 0, -9], "Camera": {}}, {"Name": "Tile", "ParticleSystem": {"Effect": "TileBreak"}},
+                 {"Template": "effects/Impact", "Position": [0, 0, -99]}])");
+    const Ref<SceneObject> impact = app.Object("Impact");
+
+    app.Object("Tile").Find<ParticleSystem>()->Play();
+    app.Object("Tile").SetActive(false);
+    app.Step(5);
+    EXPECT_FALSE(Drawn().Passes.at(0).Sprites.empty());
+    EXPECT_TRUE(impact);
+
+    app.RunFor(2);
+    EXPECT_TRUE(Drawn().Passes.at(0).Sprites.empty());
+    EXPECT_FALSE(impact);
+}
+
+template <class T>
+void LoadAll(const std::string& folder) {
+    const std::vector<std::string> paths = ShippedAssets().List(folder);
+    EXPECT_FALSE(paths.empty()) << folder;
+    for (const std::filesystem::path path : paths)
+        Assets().Load<T>(path.lexically_relative(folder).replace_extension());
+}
+
+TEST(ShippedLook, EverythingLoadsAndEverySkinFitsTheRobotAndHasAnIcon) {
+    TestEngine app;
+    LoadAll<Mesh>("models");
+    LoadAll<Material>("materials");
+    LoadAll<ParticleEffect>("particles");
+    LoadAll<AnimationSet>("animations");
+
+    app.Open(R"([{"Template": "character/Robot"}])");
+    for (const std::filesystem::path path : ShippedAssets().List("models/skins")) {
+        const std::string skin = path.stem();
+        EXPECT_TRUE(app.Object(skin.substr(0, skin.find('_'))).Find<SkinnedModel>()) << skin;
+        EXPECT_TRUE(ShippedAssets().TryRead("icons/skins/" + skin + ".png")) << skin;
+        const Mesh& mesh = *Assets().Load<Mesh>("skins/" + skin);
+        for (const MeshVertex& vertex : mesh.Levels.back().Vertices) {
+            ASSERT_GE(app.The<Animator>().Animations->FindBone(mesh.Bones[vertex.Bone]), 0) << skin;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace romp
