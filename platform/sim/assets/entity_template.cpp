@@ -5,6 +5,7 @@
 #include "platform/sim/assets/asset_reader.h"
 #include "platform/sim/frame/sim_frame.h"
 #include "platform/sim/frame/sim_transform.h"
+#include "platform/sim/physics/sim_body.h"
 
 namespace romp {
 
@@ -26,6 +27,7 @@ void EntityTemplate::Read(const Json& json, AssetReader& reader) {
             ReadComponent(member, reader);
         }
     }
+    CheckComponents(json);
 }
 
 void EntityTemplate::ReadComponent(const JsonMember& member, AssetReader& reader) {
@@ -34,6 +36,13 @@ void EntityTemplate::ReadComponent(const JsonMember& member, AssetReader& reader
     if (type == types.end()) member.Value.Fail("unknown component");
     if (!type->ReadPrototype) member.Value.Fail("only the rules create this component");
     Components.Store(type->ReadPrototype(member.Value, reader));
+}
+
+void EntityTemplate::CheckComponents(const Json& json) const {
+    const auto* collider = Components.Find<SimCollider>();
+    if (Components.Find<SimBody>() && !(collider && SimBody::Suits(*collider))) {
+        json.At("SimBody").Fail("needs a SimCollider that is a solid Sphere without an Offset");
+    }
 }
 
 void EntityTemplate::AddComponents(SimFrame& frame, EntityHandle entity, MaterializationContext context) const {

@@ -36,6 +36,8 @@ struct EntityTemplate {
     void Read(const Json& json, AssetReader& reader);
     /// Reads one member of the description.
     void ReadComponent(const JsonMember& member, AssetReader& reader);
+    /// Fails `json` if the components that were read from it do not go together.
+    void CheckComponents(const Json& json) const;
 
     void AddComponents(SimFrame& frame, EntityHandle entity, MaterializationContext context) const;
 };

@@ -100,6 +100,7 @@ private:
                 singletons.push_back(member.Key);
             }
         }
+        entity.Description.CheckComponents(map.Objects[entity.Object].Source);
     }
 
     bool IsWithin(int object, int ancestor) const {

@@ -7,8 +7,8 @@
 
 namespace romp {
 
-/// Makes an entity a ball that falls, rolls and bounces. Its `SimCollider` must be a sphere without an offset, and
-/// the ball stands still while that is disabled.
+/// Makes an entity a ball that falls, rolls and bounces. Its `SimCollider` must be a solid sphere without an offset,
+/// and the ball stands still while that is disabled.
 struct SimBody {
     static constexpr size_t MaxTouches = 10;
 
@@ -27,6 +27,11 @@ struct SimBody {
 
     /// At the centre of mass. The velocity changes by `force / Mass` times the length of a tick.
     void AddForce(const FixedVector3& force) { Force += force; }
+
+    static bool Suits(const SimCollider& collider) {
+        return collider.Shape.Kind == ShapeKind::Sphere && collider.Shape.Offset == FixedVector3::Zero() &&
+               !collider.IsTrigger;
+    }
 
     void Validate(const Json& json) const;
 };

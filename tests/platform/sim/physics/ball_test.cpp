@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "tests/platform/sim/physics/playground.h"
+#include "tests/support/json_errors.h"
 
 namespace romp {
 namespace {
@@ -125,6 +126,12 @@ TEST(Ball, EntersATriggerOnceEachTimeEvenAtFullSpeed) {
     ground.BodyOf(ball).Velocity = {};
     ground.Run(120);
     EXPECT_EQ(ground.TriggerEntries.size(), 2u);
+}
+
+TEST(Ball, ABodyThatIsNotASphereIsRefusedAtLoad) {
+    EXPECT_EQ(JsonErrorOf([] { Playground{R"({"SimCollider": {"Shape": {"Box": [1, 1, 1]}}, "SimBody": {}})"}; }),
+              "assets/levels/Playground.json: objects[0].SimBody: needs a SimCollider that is a solid Sphere without "
+              "an Offset");
 }
 
 }  // namespace
