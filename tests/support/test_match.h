@@ -70,6 +70,7 @@ public:
     explicit TestMatch(const TestLevel& level, int32_t seed = 1);
     /// On a shipped level.
     explicit TestMatch(std::string_view level, int32_t seed = 1);
+    TestMatch(const AssetSource& source, std::string_view level, int32_t seed = 1);
 
     /// Takes the next slot, without running a tick.
     TestPlayer Connect();
@@ -116,8 +117,6 @@ private:
         Bytes PlayerData;
         std::deque<Bytes> Commands;
     };
-
-    TestMatch(const AssetSource& source, std::string_view level, int32_t seed);
 
     std::unique_ptr<Simulation> simulation;
     std::unique_ptr<SimFrame> frame;

@@ -12,7 +12,8 @@ namespace {
 
 constexpr size_t MaxObjects = 20000;
 constexpr std::string_view LevelKeys[] = {"Assets", "UserAsset", "Navigation", "View", "objects"};
-constexpr std::string_view ObjectKeys[] = {"Name", "Position", "Rotation", "Repeat", "StaticCollider", "View"};
+constexpr std::string_view PoseKeys[] = {"Position", "Rotation"};
+constexpr std::string_view ObjectKeys[] = {"Name", "Repeat", "StaticCollider", "View"};
 
 struct RepeatRule {
     uint16_t Count = 1;
@@ -22,12 +23,26 @@ struct RepeatRule {
     ROMP_FIELDS(Count, Move, Turn)
 };
 
-bool IsComponent(const JsonMember& member) { return std::ranges::count(ObjectKeys, member.Key) == 0; }
+/// A component may share its name with a key of the pose: the pose's is an array, the component's an object.
+bool IsComponent(const JsonMember& member) {
+    if (std::ranges::count(PoseKeys, member.Key) > 0) return member.Value.IsObject();
+    return std::ranges::count(ObjectKeys, member.Key) == 0;
+}
 
 template <class T>
 T MemberOr(const Json& object, std::string_view key, T value) {
     if (const Json* member = object.Find(key)) ReadJson(*member, value);
     return value;
+}
+
+SimTransform LocalPose(const Json& object) {
+    SimTransform pose;
+    for (const JsonMember& member : object.Members()) {
+        if (IsComponent(member)) continue;
+        if (member.Key == "Position") ReadJson(member.Value, pose.Position);
+        if (member.Key == "Rotation") ReadJson(member.Value, pose.Rotation);
+    }
+    return pose;
 }
 
 SimTransform Compose(const SimTransform& outer, const SimTransform& inner) {
@@ -62,8 +77,7 @@ private:
     void AddObject(const Json& json, int parent, const SimTransform& origin) {
         if (map.Objects.size() == MaxObjects) json.Fail(fmt::format("the level has over {} objects", MaxObjects));
         const int place = static_cast<int>(map.Objects.size());
-        const SimTransform pose = Compose(origin, {MemberOr(json, "Position", FixedVector3::Zero()),
-                                                   MemberOr(json, "Rotation", FixedQuaternion::Identity())});
+        const SimTransform pose = Compose(origin, LocalPose(json));
         MapObject object{MemberOr<std::string>(json, "Name", ""), parent, pose, -1, -1, json};
         object.Source.Erase("Children");
 
