@@ -1,53 +1,33 @@
 #include <fmt/core.h>
 
 #include <CLI/CLI.hpp>
-#include <chrono>
 #include <filesystem>
 
 #include "platform/engine/scene/scene_manager.h"
+#include "tools/picture/level_picture.h"
+#include "tools/picture/shot.h"
 #include "tools/picture/skin_icons.h"
-#include "tools/picture/studio.h"
 
 namespace romp {
 namespace {
 
-struct SceneOptions {
-    std::filesystem::path File;
-    std::string Out;
-    glm::ivec2 Size{1280, 720};
-    double Seconds = 0;
-    int TimedFrames = 0;
-};
-
-double MeasureFrameRate(Studio& studio, int frames) {
-    double total = 0;
-    double last = Studio::FrameSeconds;
-    for (int frame = 0; frame < frames; ++frame) {
-        const auto start = std::chrono::steady_clock::now();
-        studio.DrawFrame(last);
-        last = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        total += last;
-    }
-    return frames / total;
-}
-
-void PhotographScene(const SceneOptions& options) {
+void PhotographScene(const std::filesystem::path& path, double seconds, const ShotOptions& shot) {
     MemoryAssetSource assets{&ShippedAssets()};
-    const std::filesystem::path file = std::filesystem::absolute(options.File);
+    const std::filesystem::path file = std::filesystem::absolute(path);
     assets.Add("scenes/" + file.filename().string(),
                FolderAssetSource{file.parent_path()}.Read(file.filename().string()));
 
-    Studio studio{assets, options.Size};
+    Studio studio{assets, shot.Size};
     Engine::Current().Start(file.stem());
-    studio.RunFor(options.Seconds);
-    studio.DrawFrame();
-    SavePng(studio.Photograph(), options.Out);
-    fmt::print("{} draw calls, {} triangles\n", studio.Painter().DrawCalls(), studio.Painter().Triangles());
-    if (options.TimedFrames == 0) return;
+    studio.RunFor(seconds);
+    TakeShot(studio, shot);
+}
 
-    // The first round lets the quality settle.
-    MeasureFrameRate(studio, options.TimedFrames);
-    fmt::print("{:.1f} frames a second\n", MeasureFrameRate(studio, options.TimedFrames));
+void AddShotOptions(CLI::App& command, ShotOptions& shot) {
+    command.add_option("out", shot.Out, "The PNG file to write")->required();
+    command.add_option("--width", shot.Size.x)->check(CLI::Range(1, 4096));
+    command.add_option("--height", shot.Size.y)->check(CLI::Range(1, 4096));
+    command.add_option("--time", shot.TimedFrames, "Also time this many frames")->check(CLI::Range(0, 10000));
 }
 
 }  // namespace
@@ -57,15 +37,24 @@ int main(int argc, char** argv) {
     CLI::App app{"Takes pictures with the game's renderer, with no window."};
     app.require_subcommand(1);
 
-    romp::SceneOptions options;
+    romp::ShotOptions shot;
+    std::filesystem::path file;
+    double seconds = 0;
     CLI::App* scene = app.add_subcommand("scene", "Photograph a scene of engine components");
-    scene->add_option("file", options.File, "The scene, NAME.json")->required();
-    scene->add_option("out", options.Out, "The PNG file to write")->required();
-    scene->add_option("--width", options.Size.x)->check(CLI::Range(1, 4096));
-    scene->add_option("--height", options.Size.y)->check(CLI::Range(1, 4096));
-    scene->add_option("--after", options.Seconds, "Seconds to let it run first")->check(CLI::Range(0.0, 600.0));
-    scene->add_option("--time", options.TimedFrames, "Also time this many frames")->check(CLI::Range(0, 10000));
-    scene->callback([&] { romp::PhotographScene(options); });
+    scene->add_option("file", file, "The scene, NAME.json")->required();
+    romp::AddShotOptions(*scene, shot);
+    scene->add_option("--after", seconds, "Seconds to let it run first")->check(CLI::Range(0.0, 600.0));
+    scene->callback([&] { romp::PhotographScene(file, seconds, shot); });
+
+    romp::LevelShot view;
+    CLI::App* level = app.add_subcommand("level", "Photograph a level with its match running");
+    level->add_option("name", view.Level, "As in assets/levels, without the extension")->required();
+    romp::AddShotOptions(*level, shot);
+    level->add_option("--from", view.From, "The camera's place, x,y,z; without it, the player's screen")
+        ->delimiter(',');
+    level->add_option("--at", view.At, "The point that it looks at, x,y,z")->delimiter(',')->needs("--from");
+    level->add_option("--ticks", view.Ticks, "Ticks to let it run first")->check(CLI::Range(0, 36000));
+    level->callback([&] { romp::PhotographLevel(view, shot); });
 
     std::string folder;
     CLI::App* skins = app.add_subcommand("skins", "Bake the icon of every skin");

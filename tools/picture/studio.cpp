@@ -14,7 +14,7 @@ void Studio::RunFor(double seconds) {
 void Studio::DrawFrame(double seconds) {
     engine.Step(seconds);
     painter.Run(FramePhase::Draw);
-    screens.Run(FramePhase::DrawOverlay);
+    if (ShowsScreens) screens.Run(FramePhase::DrawOverlay);
     glFinish();
 }
 

@@ -20,6 +20,9 @@ public:
     void RunFor(double seconds);
     /// Runs one frame, and returns when it has been drawn.
     void DrawFrame(double seconds = FrameSeconds);
+
+    bool ShowsScreens = true;
+
     /// The last frame drawn.
     Bitmap Photograph() const { return ReadPixels(film.Name(), film.Texture().Size()); }
 

@@ -15,19 +15,12 @@ constexpr std::string_view LevelFolder = "levels";
 constexpr std::string_view SharedFolders[] = {"settings/simulation", "bots"};
 constexpr std::string_view Extension = ".json";
 
-std::string NameOf(const AssetSource& source, AssetHandle map) {
-    for (const std::string& name : AssetDatabase::LevelNames(source)) {
-        if (AssetHandle::FromName(name) == map) return name;
-    }
-    throw JsonError(fmt::format("assets/{}: no level has the id {:016x}", LevelFolder, map.Id));
-}
-
 }  // namespace
 
 std::shared_ptr<const AssetDatabase> AssetDatabase::Load(const SimModel& model, const AssetSource& source,
                                                          AssetRef<SimMap> map) {
     JsonTemplates templates{source};
-    const std::string name = NameOf(source, map);
+    const std::string name = LevelName(source, map);
     const Json level = templates.Expand(source.ReadJson(fmt::format("{}/{}{}", LevelFolder, name, Extension)));
 
     std::vector<Json> catalogues;
@@ -54,6 +47,13 @@ std::vector<std::string> AssetDatabase::LevelNames(const AssetSource& source) {
         names.push_back(path.substr(start, path.size() - start - Extension.size()));
     }
     return names;
+}
+
+std::string AssetDatabase::LevelName(const AssetSource& source, AssetRef<SimMap> map) {
+    for (const std::string& name : LevelNames(source)) {
+        if (AssetHandle::FromName(name) == map) return name;
+    }
+    throw JsonError(fmt::format("assets/{}: no level has the id {:016x}", LevelFolder, map.Id));
 }
 
 const AssetDatabase::Entry* AssetDatabase::FindEntry(AssetHandle handle) const {

@@ -28,6 +28,17 @@ public:
     /// The names of all levels, sorted.
     static std::vector<std::string> LevelNames(const AssetSource& source);
 
+    /// Throws `JsonError` when there is no such level.
+    static std::string LevelName(const AssetSource& source, AssetRef<SimMap> map);
+
+    /// Calls `visit(handle, asset)` for each asset of a class.
+    template <class Asset, class Visit>
+    void ForEach(Visit visit) const {
+        for (const Entry& entry : entries) {
+            if (entry.Type == KeyOfType<Asset>) visit(entry.Handle, *static_cast<const Asset*>(entry.Value.get()));
+        }
+    }
+
     /// Null when the handle is none, unknown or names an asset of another class.
     template <class Asset>
     const Asset* Find(AssetRef<Asset> reference) const {

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "platform/runner/run_parameters.h"
+#include "simulation/model/runtime_config.h"
+
+namespace romp {
+
+/// For SimHost::Start: a local run of this configuration, on the level that its scene shows.
+RunParameters MatchParameters(const RuntimeConfig& config);
+
+}  // namespace romp
