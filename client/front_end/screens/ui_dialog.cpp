@@ -1,5 +1,7 @@
 #include "client/front_end/screens/ui_dialog.h"
 
+#include "meta/services/sound/audio_system.h"
+
 namespace romp {
 namespace {
 
@@ -33,6 +35,7 @@ void UIDialog::Present(const LocalizedDialogData& data, std::function<void()> ac
 }
 
 void UIDialog::Open(std::function<void()> action) {
+    AudioSystem::Play(SoundType::Notification);
     ShowScreen();
     onHide = std::move(action);
 }

@@ -29,16 +29,18 @@ void StoreRecord(std::string_view key, const Record& record) {
     Preferences().SetString(key, RecordToText(record));
 }
 
-/// None when the key is missing, empty or null. So is a text that cannot be read, which is logged and
-/// copied to "KEY.unreadable", because the caller's next save will overwrite it.
+/// None when the key is missing or empty. So is a text that is not such a record: that is logged, and moved to
+/// "KEY.unreadable" so that the caller's next save does not destroy it.
 template <class Record>
 std::optional<Record> LoadRecord(std::string_view key) {
     const std::string text = Preferences().GetString(key);
+    if (text.empty()) return std::nullopt;
     try {
-        return text.empty() ? std::nullopt : RecordFromText<Record>(text);
+        return ReadJsonAs<Record>(Json::Parse(text, std::string{TypeName<Record>()}), RecordJson{});
     } catch (const JsonError& error) {
-        Log::Warning("The saved \"{}\" cannot be read: {}", key, error.what());
+        Log::Error("The saved \"{}\" cannot be read: {}", key, error.what());
         Preferences().SetString(std::string{key} + ".unreadable", text);
+        Preferences().SetString(key, "");
         return std::nullopt;
     }
 }

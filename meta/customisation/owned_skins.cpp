@@ -1,0 +1,57 @@
+#include "meta/customisation/owned_skins.h"
+
+#include "platform/engine/storage/json_record.h"
+
+namespace romp {
+namespace {
+
+bool RefuseIfOwned(std::string_view skinName) {
+    if (!OwnedSkins::IsPurchased(skinName)) return false;
+    Log::Error("Purchase already exists");
+    return true;
+}
+
+void Append(const std::vector<std::string>& skinNames) {
+    PurchasedItemsData owned = OwnedSkins::GetPurchasedItemsData();
+    for (const std::string& name : skinNames) {
+        if (!owned.Find(name)) owned.Items.push_back({name});
+    }
+    StoreRecord(OwnedSkins::PurchasedItemsKey, owned);
+}
+
+}  // namespace
+
+const PurchasedItem* PurchasedItemsData::Find(std::string_view skinName) const {
+    const auto found = std::ranges::find(Items, skinName, &PurchasedItem::MeshName);
+    return found == Items.end() ? nullptr : &*found;
+}
+
+PurchasedItemsData OwnedSkins::GetPurchasedItemsData() {
+    return LoadRecord<PurchasedItemsData>(PurchasedItemsKey).value_or(PurchasedItemsData{});
+}
+
+bool OwnedSkins::IsPurchased(std::string_view skinName) { return GetPurchasedItemsData().Find(skinName) != nullptr; }
+
+bool OwnedSkins::PlayerHasSkin(std::optional<std::string_view> skinID) {
+    if (!skinID) return true;
+    if (Preferences().GetString(PurchasedItemsKey) == "null") Log::Warning("Purchased Items Data is null");
+    return IsPurchased(*skinID);
+}
+
+void OwnedSkins::PurchaseSkin(const std::string& skinName) {
+    if (RefuseIfOwned(skinName)) return;
+    Append({skinName});
+    Log::Info("Purchase saved");
+    OnItemPurchased().Raise(skinName);
+}
+
+void OwnedSkins::GrantQuietly(const std::string& skinName) {
+    if (!RefuseIfOwned(skinName)) SavePurchasedItems({skinName});
+}
+
+void OwnedSkins::SavePurchasedItems(const std::vector<std::string>& skinNames) {
+    Append(skinNames);
+    Log::Info("Purchased items saved: {}", Preferences().GetString(PurchasedItemsKey));
+}
+
+}  // namespace romp
