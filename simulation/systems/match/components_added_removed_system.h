@@ -8,30 +8,19 @@
 
 namespace romp {
 
-/// Frees all of a component's collections when it is removed.
-template <class Component>
-class FreesCollectionsOf : public SignalHandler<OnComponentRemoved<Component>> {
-public:
-    void Handle(SimFrame& frame, const OnComponentRemoved<Component>& signal) final {
-        FreeCollections(frame.Heap(), signal.Component);
-    }
-};
+template <class... Components>
+using HandlesAdding = Handles<OnComponentAdded<Components>...>;
+template <class... Components>
+using HandlesRemoving = Handles<OnComponentRemoved<Components>...>;
 
 /// Gives components their collections when they are added, replacing what a template set, and frees them again.
 class ComponentsAddedRemovedSystem final
     : public SimSystem,
-      public Handles<OnComponentAdded<Weapon>, OnComponentAdded<Health>, OnComponentAdded<EntitySpawner>,
-                     OnComponentAdded<EntitySpawnerByPoints>, OnComponentAdded<Hazard>,
-                     OnComponentAdded<VisitedRespawnPointsStorage>, OnComponentAdded<RespawnPosition>,
-                     OnComponentAdded<PathHolder>>,
-      public FreesCollectionsOf<Weapon>,
-      public FreesCollectionsOf<Health>,
-      public FreesCollectionsOf<EntitySpawner>,
-      public FreesCollectionsOf<EntitySpawnerByPoints>,
-      public FreesCollectionsOf<Hazard>,
-      public FreesCollectionsOf<VisitedRespawnPointsStorage>,
-      public FreesCollectionsOf<PathPoint> {
-private:
+      public HandlesAdding<Weapon, Health, EntitySpawner, EntitySpawnerByPoints, Hazard, VisitedRespawnPointsStorage,
+                           RespawnPosition, PathHolder>,
+      public HandlesRemoving<Weapon, Health, EntitySpawner, EntitySpawnerByPoints, Hazard, VisitedRespawnPointsStorage,
+                             PathPoint> {
+public:
     void Handle(SimFrame& frame, const OnComponentAdded<Weapon>& signal) override;
     void Handle(SimFrame& frame, const OnComponentAdded<Health>& signal) override;
     void Handle(SimFrame& frame, const OnComponentAdded<EntitySpawner>& signal) override;
@@ -40,6 +29,24 @@ private:
     void Handle(SimFrame& frame, const OnComponentAdded<VisitedRespawnPointsStorage>& signal) override;
     void Handle(SimFrame& frame, const OnComponentAdded<RespawnPosition>& signal) override;
     void Handle(SimFrame& frame, const OnComponentAdded<PathHolder>& signal) override;
+
+    void Handle(SimFrame& frame, const OnComponentRemoved<Weapon>& signal) override { Free(frame, signal); }
+    void Handle(SimFrame& frame, const OnComponentRemoved<Health>& signal) override { Free(frame, signal); }
+    void Handle(SimFrame& frame, const OnComponentRemoved<EntitySpawner>& signal) override { Free(frame, signal); }
+    void Handle(SimFrame& frame, const OnComponentRemoved<EntitySpawnerByPoints>& signal) override {
+        Free(frame, signal);
+    }
+    void Handle(SimFrame& frame, const OnComponentRemoved<Hazard>& signal) override { Free(frame, signal); }
+    void Handle(SimFrame& frame, const OnComponentRemoved<VisitedRespawnPointsStorage>& signal) override {
+        Free(frame, signal);
+    }
+    void Handle(SimFrame& frame, const OnComponentRemoved<PathPoint>& signal) override { Free(frame, signal); }
+
+private:
+    template <class Component>
+    static void Free(SimFrame& frame, const OnComponentRemoved<Component>& signal) {
+        FreeCollections(frame.Heap(), signal.Component);
+    }
 };
 
 }  // namespace romp
