@@ -23,7 +23,8 @@ void LevelView::OnCreate() {
     SimRunner& runner = DefaultRunner();
     Listen(runner.OnUpdateView, &LevelView::UpdateViews);
     Listen(runner.OnPredictionCorrected, &LevelView::CorrectViews);
-    Listen(runner.OnGameDestroyed, &LevelView::ReleaseAll);
+    // The views of a game that has ended stand still while the next scene loads.
+    Listen(runner.OnGameStarted, &LevelView::ReleaseAll);
 }
 
 void LevelView::UpdateViews() {
@@ -92,7 +93,7 @@ SimEntityView* LevelView::MakeView(EntityHandle entity, const SimView& origin, V
     const auto place = [&](SceneObject& object) {
         SimEntityView& view = *object.Find<SimEntityView>();
         view.entity = entity;
-        view.Follow(FrameOf(source), FrameOf(source), 1);
+        view.Place(FrameOf(source));
     };
     return known->second.Object.Instantiate(&Object(), place).Find<SimEntityView>();
 }

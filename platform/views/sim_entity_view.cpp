@@ -15,19 +15,29 @@ constexpr float TeleportDistance = 3;
 /// In this time an error shrinks to about a third.
 constexpr float CorrectionSeconds = 0.08f;
 
+/// The share of a gap that is left after this frame.
+float Remainder(float lag) { return lag > 0 ? std::exp(-FrameTime().Delta / lag) : 0; }
+
 }  // namespace
 
-void SimEntityView::Follow(const SimFrame& previous, const SimFrame& current, float fraction) {
-    const SimTransform* to = current.TryGet<SimTransform>(entity);
-    if (!to) return;
-    const SimTransform* from = previous.TryGet<SimTransform>(entity);
-    if (!from || glm::length(ToFloat(to->Position - from->Position)) > TeleportDistance) from = to;
+void SimEntityView::Place(const SimFrame& frame) {
+    const SimTransform* pose = frame.TryGet<SimTransform>(entity);
+    if (!pose) return;
+    GetTransform().SetPosition(ToFloat(pose->Position));
+    GetTransform().SetRotation(ToFloat(pose->Rotation));
+}
 
-    const float left = std::exp(-FrameTime().Delta / CorrectionSeconds);
+void SimEntityView::Follow(const SimFrame& previous, const SimFrame& current, float fraction) {
+    const SimTransform* from = previous.TryGet<SimTransform>(entity);
+    const SimTransform* to = current.TryGet<SimTransform>(entity);
+    if (!from || !to || glm::length(ToFloat(to->Position - from->Position)) > TeleportDistance) return Place(current);
+
+    const float left = Remainder(CorrectionSeconds);
     positionError *= left;
     rotationError = glm::slerp(NoRotation, rotationError, left);
     GetTransform().SetPosition(glm::mix(ToFloat(from->Position), ToFloat(to->Position), fraction) + positionError);
-    GetTransform().SetRotation(rotationError * glm::slerp(ToFloat(from->Rotation), ToFloat(to->Rotation), fraction));
+    const Quaternion rotation = rotationError * glm::slerp(ToFloat(from->Rotation), ToFloat(to->Rotation), fraction);
+    GetTransform().SetRotation(glm::slerp(rotation, GetTransform().Rotation(), Remainder(TurnLag)));
 }
 
 void SimEntityView::Correct(const SimFrame& before, const SimFrame& after) {

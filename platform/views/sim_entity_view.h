@@ -18,12 +18,14 @@ ROMP_ENUM(ViewSource, Predicted, Verified)
 class SimEntityView final : public Component {
 public:
     ViewSource Source = ViewSource::Predicted;
+    /// Seconds by which the shown rotation trails, for an entity that turns on the spot.
+    float TurnLag = 0;
     /// The object stays when the entity goes, to be destroyed by something that OnEntityDestroyed sets off.
     bool OutlivesEntity = false;
     SceneEvent<> OnEntityBound;
     SceneEvent<> OnEntityDestroyed;
 
-    ROMP_FIELDS(Source, OutlivesEntity, OnEntityBound, OnEntityDestroyed)
+    ROMP_FIELDS(Source, TurnLag, OutlivesEntity, OnEntityBound, OnEntityDestroyed)
 
     /// A template's view knows it from its creation, a map object's from the start of the game. It is kept when the
     /// entity has gone.
@@ -32,6 +34,7 @@ public:
 private:
     friend class LevelView;
 
+    void Place(const SimFrame& frame);
     void Follow(const SimFrame& previous, const SimFrame& current, float fraction);
     void Correct(const SimFrame& before, const SimFrame& after);
 

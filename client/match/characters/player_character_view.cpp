@@ -1,0 +1,30 @@
+#include "client/match/characters/player_character_view.h"
+
+#include "client/match/characters/player_animation_view.h"
+#include "client/match/characters/team_view.h"
+#include "platform/sim/frame/sim_frame.h"
+#include "platform/views/sim_events.h"
+#include "simulation/model/character_components.h"
+#include "simulation/model/events.h"
+
+namespace romp {
+namespace {
+
+constexpr Vector3 ModelLift{0, 0.363f, 0};
+
+}  // namespace
+
+void PlayerCharacterView::Start() {
+    if (!DefaultRunner().HasGame()) return;
+    view = Object().Find<SimEntityView>();
+    model = characterModel->Instantiate(&Object());
+    model->GetTransform().SetLocalPosition(model->GetTransform().LocalPosition() + ModelLift);
+    animationView->SetModel(*model);
+
+    const auto* marker = DefaultRunner().Predicted()->TryGet<TeamMarker>(view->Entity());
+    if (marker && useTeamCircle) {
+        teamCircle->Instantiate(&Object(), GetTransform().Position() + WorldUp).Find<TeamView>()->SetTeam(marker->Team);
+    }
+}
+
+}  // namespace romp

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "platform/engine/scene/object_template.h"
+#include "platform/views/sim_entity_view.h"
+
+namespace romp {
+
+class PlayerAnimationView;
+
+/// Builds a character's model and dresses it: a player's in that player's skin, a bot's at random.
+class PlayerCharacterView final : public Component {
+public:
+    ROMP_FIELDS(useTeamMaterial, useTeamCircle, teamCircle, characterModel, animationView)
+
+    /// None before the view has started.
+    SceneObject* CharacterModel() const { return model.Get(); }
+
+private:
+    void Start() override;
+
+    bool useTeamMaterial = false;
+    bool useTeamCircle = false;
+    Asset<ObjectTemplate> teamCircle;  ///< With a TeamView.
+    Asset<ObjectTemplate> characterModel;
+    Ref<PlayerAnimationView> animationView;
+
+    Ref<SimEntityView> view;
+    Ref<SceneObject> model;
+};
+
+}  // namespace romp
