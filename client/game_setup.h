@@ -9,6 +9,7 @@ namespace romp {
 class Engine;
 
 /// Makes an engine Romp: every component, service and start-up hook but those that draw. Start it in MenuScene.
-void InstallGame(Engine& engine, std::unique_ptr<NetworkAccess> network);
+/// The services keep their files in `dataFolder`.
+void InstallGame(Engine& engine, std::unique_ptr<NetworkAccess> network, const std::string& dataFolder);
 
 }  // namespace romp

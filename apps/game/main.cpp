@@ -16,7 +16,7 @@ int main() {
         engine.AddService(std::make_unique<ScreenPainter>(world));
 
         const UserKey key = UserKey::LoadOrCreate(DataFolder() + "/user.key");
-        InstallGame(engine, std::make_unique<NetworkAccess>(network, key, ServerFromEnvironment()));
+        InstallGame(engine, std::make_unique<NetworkAccess>(network, key, ServerFromEnvironment()), DataFolder());
     };
     return RunApp({"Romp", MenuScene, setUp});
 }

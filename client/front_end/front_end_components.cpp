@@ -1,18 +1,72 @@
 #include "client/front_end/front_end_components.h"
 
-#include "client/front_end/loading/scene_loader.h"
+#include "client/front_end/connection/ui_connecting.h"
+#include "client/front_end/connection/ui_reconnecting.h"
+#include "client/front_end/levels/select_level_view.h"
 #include "client/front_end/menu/application_manager.h"
-#include "client/front_end/menu/ui_main.h"
+#include "client/front_end/menu/play_auto.h"
+#include "client/front_end/menu/ui_select_level_modal.h"
+#include "client/front_end/room/level_roulette.h"
+#include "client/front_end/room/ui_game.h"
+#include "client/front_end/room/ui_room.h"
 #include "client/front_end/screens/screen_components.h"
-#include "platform/engine/scene/component_registry.h"
 
 namespace romp {
+namespace {
+
+void RegisterMenu(ComponentRegistry& registry) {
+    registry.Add<ApplicationManager>();
+    registry.Add<UIMain>();
+    registry.Add<PlayAuto>().Operation("PlayAutoClick", &PlayAuto::PlayAutoClick);
+    registry.Add<LevelManager>()
+        .Operation("ConnectToOnline", &LevelManager::ConnectToOnline)
+        .Operation("ConnectOnFirstLogin", &LevelManager::ConnectOnFirstLogin);
+    registry.Add<ConnectionModeUIController>()
+        .Operation("ShowOnlineLevelsWindow", &ConnectionModeUIController::ShowOnlineLevelsWindow)
+        .Operation("ShowOnlineFriendsLevelsWindow", &ConnectionModeUIController::ShowOnlineFriendsLevelsWindow)
+        .Operation("ShowOfflineLevelsWindow", &ConnectionModeUIController::ShowOfflineLevelsWindow);
+    registry.Add<UISelectLevelModal>();
+    registry.Add<SelectLevelView>();
+    registry.Add<TextView>();
+}
+
+void RegisterLoading(ComponentRegistry& registry) {
+    registry.Add<SceneLoader>();
+    registry.Add<UILoading>();
+    registry.Add<UILoadingTutorial>();
+}
+
+void RegisterConnection(ComponentRegistry& registry) {
+    UIConnect::Register(registry)
+        .Operation("OnConnectClicked", &UIConnect::OnConnectClicked)
+        .Operation("OnReconnectClicked", &UIConnect::OnReconnectClicked)
+        .Operation("OnAppVersionHelpButtonClicked", &UIConnect::OnAppVersionHelpButtonClicked);
+    UIConnecting::Register(registry).Operation("OnDisconnectClicked", &UIConnecting::OnDisconnectClicked);
+    UIReconnecting::Register(registry).Operation("OnDisconnectClicked", &UIReconnecting::OnDisconnectClicked);
+}
+
+void RegisterRoom(ComponentRegistry& registry) {
+    UIRoom::Register(registry)
+        .Operation("OnStartClicked", &UIRoom::OnStartClicked)
+        .Operation("OnDisconnectClicked", &UIRoom::OnDisconnectClicked)
+        .Operation("OnMapSelectionChanged", &UIRoom::OnMapSelectionChanged)
+        .Operation("OnPlayerCountChanged", &UIRoom::OnPlayerCountChanged)
+        .Operation("OnHideRoomOnStartChanged", &UIRoom::OnHideRoomOnStartChanged);
+    UIGame::Register(registry).Operation("OnLeaveClicked", &UIGame::OnLeaveClicked);
+    registry.Add<UIGameController>();
+    registry.Add<UIRoomPlayer>();
+    registry.Add<RuntimeConfigContainer>();
+    registry.Add<LevelRoulette>().Operation("OnClickHide", &LevelRoulette::OnClickHide);
+}
+
+}  // namespace
 
 void RegisterFrontEndComponents(ComponentRegistry& registry) {
     RegisterScreenComponents(registry);
-    registry.Add<ApplicationManager>();
-    registry.Add<UIMain>();
-    registry.Add<SceneLoader>();
+    RegisterMenu(registry);
+    RegisterLoading(registry);
+    RegisterConnection(registry);
+    RegisterRoom(registry);
 }
 
 }  // namespace romp

@@ -2,15 +2,17 @@
 
 #include "client/front_end/menu/ui_main.h"
 #include "client/game_setup.h"
+#include "tests/support/meta_app.h"
 
 namespace romp {
 
 TestGame::TestGame(const TestGameOptions& options)
     : TestMachine{options.Server},
       TestEngine{options.Data ? options.Data->File("preferences.db") : "", options.RandomSeed},
+      DataFolder{(options.Data ? *options.Data : ownFolder).Path()},
       server{options.Server} {
-    const UserKey key = options.Data ? UserKey::LoadOrCreate(options.Data->File("user.key")) : UserKey::Generate();
-    InstallGame(Get(), std::make_unique<NetworkAccess>(Net, key));
+    const UserKey key = UserKey::LoadOrCreate(DataFolder + "/user.key");
+    InstallGame(Get(), std::make_unique<NetworkAccess>(Net, key), DataFolder);
     if (server) steppingWithServer = server->OnFrame.Subscribe([this] { TestEngine::Step(); });
 }
 
@@ -18,6 +20,16 @@ void TestGame::Launch() {
     Get().MakeCurrent();
     Get().Start(MenuScene);
     Step();
+}
+
+void TestGame::LaunchToMenu() {
+    Files.Add("settings/remote_config.json", R"({"tutorial_auto_start": false})");
+    Launch();
+}
+
+std::vector<std::string> TestGame::Events() {
+    Get().MakeCurrent();
+    return ReportedEvents(DataFolder);
 }
 
 void TestGame::Step(int frames) {

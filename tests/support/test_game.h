@@ -20,6 +20,7 @@ namespace detail {
 struct TestMachine {
     explicit TestMachine(TestServer* server) : Net{server ? server->Internet : emptyInternet} {}
 
+    TemporaryFolder ownFolder;
     MemoryInternet emptyInternet;
     MemoryNetwork Net;  ///< Unplug it, or make it poor.
 };
@@ -32,10 +33,16 @@ class TestGame : public detail::TestMachine, public TestEngine {
 public:
     explicit TestGame(const TestGameOptions& options = {});
 
+    const std::string DataFolder;
     ScreenDriver Screen{*this};
 
     /// Starts the app as the program does. Change `Files` and the preferences before this.
     void Launch();
+    /// The same, with the automatic start of the tutorial switched off.
+    void LaunchToMenu();
+
+    /// What it has reported to analytics; see ReportedEvents.
+    std::vector<std::string> Events();
 
     void Step(int frames = 1) override;
 

@@ -4,6 +4,7 @@
 
 #include "client/game_setup.h"
 #include "client/match/entry/local_match.h"
+#include "platform/engine/host/data_folder.h"
 #include "platform/engine/render/camera/camera.h"
 #include "platform/engine/scene/scene_manager.h"
 #include "platform/net/transport/udp_network.h"
@@ -13,7 +14,7 @@ namespace romp {
 void PhotographLevel(const LevelShot& view, const ShotOptions& shot) {
     UdpNetwork network;
     Studio studio{ShippedAssets(), shot.Size};
-    InstallGame(Engine::Current(), std::make_unique<NetworkAccess>(network, UserKey::Generate()));
+    InstallGame(Engine::Current(), std::make_unique<NetworkAccess>(network, UserKey::Generate()), DataFolder());
     Engine::Current().Start(view.Level);
     if (!Scenes().Find<LocalMatch>()) Scenes().CreateObject("Match").Add<LocalMatch>();
 

@@ -33,6 +33,7 @@ struct LevelData {
 
     /// Warns of each name that an earlier level has.
     void CheckUniqueLevelNames() const;
+    void Validate(const Json&) const { CheckUniqueLevelNames(); }
 };
 
 }  // namespace romp

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "client/front_end/connection/ui_connect.h"
+#include "client/front_end/menu/ui_main.h"
+#include "platform/engine/text/localization.h"
+
+namespace romp {
+
+/// Shows a dialog whose closing ends the connection.
+void ShowErrorAndDisconnect(std::string_view headlineTerm, std::string_view text);
+
+/// Logs the end of the connection and runs `leave`: at once when the player chose it or is already reading a
+/// dialog, and otherwise when a dialog with the cause has been closed.
+void ExplainDisconnect(std::string_view headlineTerm, DisconnectCause cause, std::function<void()> leave);
+
+/// A screen that hears the relay client while it is shown. A T that overrides the show or hide hook calls this one's.
+template <class T>
+class RelayScreen : public UIScreen<T>, protected MatchmakingCallbacks {
+public:
+    void OnShowScreen(bool /*first*/) override {
+        if (UIMain::Client()) listening = UIMain::Client()->AddCallbackTarget(*this);
+    }
+
+    void OnHideScreen(bool /*first*/) override { listening.Reset(); }
+
+protected:
+    /// There is one whenever the screen is listening.
+    static MatchmakingClient& Client() { return *UIMain::Client(); }
+
+    static void ReturnToConnectScreen() {
+        T::HideScreen();
+        UIConnect::ShowScreen();
+    }
+
+private:
+    Subscription listening;
+};
+
+}  // namespace romp

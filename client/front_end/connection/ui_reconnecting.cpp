@@ -1,0 +1,60 @@
+#include "client/front_end/connection/ui_reconnecting.h"
+
+#include "client/front_end/connection/reconnect_information.h"
+#include "client/front_end/room/ui_room.h"
+#include "platform/base/log.h"
+#include "platform/services/network_access.h"
+
+namespace romp {
+namespace {
+
+constexpr int MaxRejoinRetries = 10;
+constexpr double SecondsBetweenRetries = 1;
+
+}  // namespace
+
+void UIReconnecting::OnShowScreen(bool first) {
+    rejoinRetries = 0;
+    RelayScreen::OnShowScreen(first);
+}
+
+void UIReconnecting::ReturnToRoom() { JoinOrRejoin(AppNetwork().Settings.CanRejoin()); }
+
+void UIReconnecting::JoinOrRejoin(bool rejoin) {
+    const std::string room = ReconnectInformation::Instance().Room;
+    const std::string_view operation = rejoin ? "rejoin" : "join";
+    Log::Info("Trying to {} room '{}'", operation, room);
+    if (rejoin ? Client().RejoinRoom(room) : Client().JoinRoom(room)) return;
+    Log::Error("Failed to send {} room operation", operation);
+    UIMain::Disconnect();
+}
+
+void UIReconnecting::OnJoinedRoom() {
+    Log::Info("Joined or rejoined room '{}' successfully as actor '{}'", Client().CurrentRoom()->Name,
+              Client().LocalPlayer().ActorNumber);
+    HideScreen();
+    UIRoom::Instance()->IsRejoining = true;
+    UIRoom::ShowScreen();
+}
+
+void UIReconnecting::OnJoinRoomFailed(ReturnCode code, std::string_view message) {
+    if (code == ReturnCode::PlayerStillActive && ++rejoinRetries <= MaxRejoinRetries) {
+        Log::Info("Rejoining failed, player is still marked active in the room. Trying again ({}/{})", rejoinRetries,
+                  MaxRejoinRetries);
+        nextRetry = After(SecondsBetweenRetries, [this] { ReturnToRoom(); });
+    } else if (code == ReturnCode::RejoinerNotFound) {
+        JoinOrRejoin(false);
+    } else {
+        Log::Error("Joining or rejoining room failed with error '{}': {}", static_cast<int>(code), message);
+        ShowErrorAndDisconnect("connect.rejoin_failed", message);
+    }
+}
+
+void UIReconnecting::OnDisconnected(DisconnectCause cause) {
+    nextRetry.Stop();
+    UIMain::Client().reset();
+    ReconnectInformation::Reset();
+    ExplainDisconnect("connect.reconnecting_failed", cause, ReturnToConnectScreen);
+}
+
+}  // namespace romp

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "client/front_end/menu/level_manager.h"
+
+namespace romp {
+
+/// Chooses for the player: the tutorial on the first launch, and a level for each press of the play button.
+class PlayAuto final : public Component {
+public:
+    /// Places among the level mappings. Random picks are from the football level on.
+    static constexpr int ParkourIndex = 1;
+    static constexpr int FootballIndex = 3;
+
+    void PlayAutoClick();
+
+    ROMP_FIELDS(levelManager)
+
+private:
+    void Start() override;
+    void StartTutorialAutomatically();
+    /// Only on the first login; then it reports `event`.
+    bool TryStartTutorial(std::string_view event);
+    LevelAssetMapping PickLevel();
+
+    Ref<LevelManager> levelManager;
+};
+
+}  // namespace romp
