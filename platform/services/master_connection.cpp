@@ -4,8 +4,8 @@
 
 namespace romp {
 
-MasterConnection::MasterConnection(Network& network, const UserKey& key, std::string address)
-    : client(network, key), address(std::move(address)) {}
+MasterConnection::MasterConnection(Network& network, const UserKey& key, std::vector<std::string> addresses)
+    : client(network, key), addresses(std::move(addresses)) {}
 
 Subscription MasterConnection::SendRequest(NameCode operation, MasterClient::ResponseCallback callback) {
     requests.push_back({operation});
@@ -14,7 +14,7 @@ Subscription MasterConnection::SendRequest(NameCode operation, MasterClient::Res
 
 void MasterConnection::Run(FramePhase phase) {
     if (phase != FramePhase::BeforeUpdate) return;
-    if (!requests.empty() && !std::exchange(inUse, true) && !client.Connect(address)) FailUnsent();
+    if (!requests.empty() && !std::exchange(inUse, true) && !client.Connect(addresses)) FailUnsent();
     client.Service();
 
     for (auto request = requests.begin(); request != requests.end();) {

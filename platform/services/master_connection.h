@@ -10,8 +10,8 @@ namespace romp {
 /// The app's line to the master server. It is dialled by the first request, and logs in as a guest.
 class MasterConnection final : public EngineService {
 public:
-    /// `address` is "host:port". The network must outlive the engine.
-    MasterConnection(Network& network, const UserKey& key, std::string address);
+    /// Of `addresses` ("host:port") the first that answers is used. The network must outlive the engine.
+    MasterConnection(Network& network, const UserKey& key, std::vector<std::string> addresses);
 
     /// While the subscription is kept the callback is called once, with NoAnswer if the server cannot be reached.
     Subscription SendRequest(NameCode operation, MasterClient::ResponseCallback callback);
@@ -30,7 +30,7 @@ private:
     void FailUnsent();
 
     MasterClient client;
-    std::string address;
+    std::vector<std::string> addresses;
     bool inUse = false;  ///< Dialling or connected.
     std::list<Request> requests;
     Subscription connected = client.OnConnected.Subscribe(this, &MasterConnection::LogIn);

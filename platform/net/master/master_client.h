@@ -17,6 +17,8 @@ public:
 
     /// To "host:port". False when in use, or when the address names no host.
     bool Connect(const std::string& address) { return link.Open(std::array{address}); }
+    /// To whichever of them answers first.
+    bool Connect(const std::vector<std::string>& addresses) { return link.Open(addresses); }
     void Disconnect() { link.Close(DisconnectCause::DisconnectByClientLogic); }
     bool IsConnected() const { return link.IsOpen(); }
     /// Sends, receives and runs the callbacks. Call it every rendered frame.

@@ -1,0 +1,41 @@
+#include "meta/ad_box/ads_box_behaviour.h"
+
+#include <gtest/gtest.h>
+
+#include "meta/ad_box/server/box_module.h"
+#include "platform/services/master_connection.h"
+#include "tests/support/meta_app.h"
+#include "tests/support/test_server.h"
+
+namespace romp {
+namespace {
+
+TEST(AdsBoxBehaviour, LearnsTheBoxTimeOnceTheServerCanBeReached) {
+    TestServer host;
+    host.Server.reset();
+    MemoryNetwork phone{host.Internet};
+    MetaApp app;
+    app.Get().AddService(
+        std::make_unique<MasterConnection>(phone, UserKey::Generate(), TestServer::Settings().Addresses()));
+    app.OpenMenu();
+    const Subscription frames = host.OnFrame.Subscribe([&] { app.Step(); });
+
+    AdsBoxBehaviour& box = app.The<AdsBoxBehaviour>();
+    box.GetAdsBox();
+    host.Run(std::chrono::seconds{30});
+    EXPECT_EQ(box.time, 0);
+
+    host.Server.emplace(host.Machine, NetServerOptions{});
+    host.Server->Master().AddModule<ProfilesModule>(":memory:");
+    host.Server->Master().AddModule<BoxModule>();
+    box.GetAdsBox();
+    ASSERT_TRUE(host.RunUntil([&] { return box.time != 0; }));
+
+    // A new profile counts from time 0, so what is left is one box and the difference of the two clocks.
+    const auto now = std::chrono::floor<std::chrono::seconds>(app.Date.Now).time_since_epoch().count();
+    EXPECT_NEAR(box.time, 30 * 60 + now - host.Machine.UnixSeconds(), 1);
+}
+
+}  // namespace
+
+}  // namespace romp
