@@ -11,6 +11,7 @@
 #include "client/match/characters/team_view.h"
 #include "client/match/entry/add_local_players.h"
 #include "client/match/entry/connection_manager.h"
+#include "client/match/entry/custom_callbacks.h"
 #include "client/match/entry/local_match.h"
 #include "client/match/entry/mode_bootstrap.h"
 #include "client/match/entry/room_controller.h"
@@ -18,7 +19,10 @@
 #include "client/match/input/local_input.h"
 #include "client/match/input/mouse_locker.h"
 #include "client/match/input/ui_controls.h"
+#include "client/match/skin_change/skin_in_runtime_handler.h"
 #include "client/match/sounds/character_audio_manager.h"
+#include "client/match/sounds/character_sound_controller.h"
+#include "client/match/sounds/jamp_sound_player.h"
 #include "platform/engine/scene/component_registry.h"
 #include "platform/views/sim_host.h"
 #include "simulation/game_model.h"
@@ -29,6 +33,7 @@ namespace {
 void RegisterEntry(ComponentRegistry& registry) {
     registry.Add<AddLocalPlayers>();
     registry.Add<ConnectionManager>().Operation("Disconnect", &ConnectionManager::Disconnect);
+    registry.Add<CustomCallbacks>();
     registry.Add<FallingFloorBootstrap>();
     registry.Add<LocalMatch>();
     registry.Add<RoomController>();
@@ -53,12 +58,16 @@ void RegisterCharacters(ComponentRegistry& registry) {
     registry.Add<BotAnimationView>();
     registry.Add<BotView>();
     registry.Add<CharacterAudioManager>();
+    registry.Add<CharacterSoundController>();
     registry.Add<CollideEffectorView>("CollideEffector");
+    registry.Add<JampSoundPlayer>();
     registry.Add<NickNameView>();
     registry.Add<PlayerAnimationView>();
     registry.Add<PlayerCharacterView>();
     registry.Add<PlayerView>();
     registry.Add<PlayerViewProvider>();
+    registry.Add<SkinInRuntimeHandler>();
+    registry.Add<SkinInRuntimeUpdateProvider>();
     registry.Add<TeamView>();
 }
 

@@ -21,7 +21,10 @@ float MultiplierOf(MovementState state) {
 
 }  // namespace
 
-void PlayerAnimationView::SetModel(const SceneObject& model) { animator = model.Find<Animator>(); }
+void PlayerAnimationView::SetModel(const SceneObject& model) {
+    animator = model.Find<Animator>();
+    animationProvider = model.Find<AnimationProvider>();
+}
 
 void PlayerAnimationView::Update() {
     const SimFrame* frame = DefaultRunner().Predicted();
@@ -30,12 +33,24 @@ void PlayerAnimationView::Update() {
     const auto& controller = frame->Get<PlayerPlatformController>(view->Entity());
     const auto* sprint = frame->TryGet<SprintController>(view->Entity());
 
+    if (animationProvider) {
+        PlayEffects(mover.Grounded, controller.HasDoubleJumped);
+        if (sprint) animationProvider->SprintTrail().Emitting = sprint->State == MovementState::Sprinting;
+    }
     animator->SetFlag("Jump", !mover.Grounded);
     animator->SetFlag("ClimbUp", controller.ClimbUp);
     float speed = glm::length(ToFloat(mover.Velocity));
     if (speed > CreepingSpeed) speed = 1;
     if (sprint) speed *= speedMultiplier = MultiplierOf(sprint->State);
     animator->SetNumber("Speed", speed);
+}
+
+void PlayerAnimationView::PlayEffects(bool grounded, bool hasDoubleJumped) {
+    if (!std::exchange(wasGrounded, grounded) && grounded) {
+        animationProvider->InvokeFootstep();
+        jumpAnimationPlayed = false;
+    }
+    if (hasDoubleJumped && !std::exchange(jumpAnimationPlayed, true)) animationProvider->PlayJumpAnimation();
 }
 
 }  // namespace romp

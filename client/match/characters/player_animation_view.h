@@ -1,5 +1,6 @@
 #pragma once
 
+#include "meta/customisation/animation_provider.h"
 #include "platform/engine/render/animation/animator.h"
 #include "platform/views/sim_entity_view.h"
 
@@ -17,9 +18,13 @@ public:
 private:
     void OnCreate() override { view = Object().Find<SimEntityView>(); }
     void Update() override;
+    void PlayEffects(bool grounded, bool hasDoubleJumped);
 
     Ref<SimEntityView> view;
     Ref<Animator> animator;
+    Ref<AnimationProvider> animationProvider;
+    bool wasGrounded = true;
+    bool jumpAnimationPlayed = false;
     float speedMultiplier = 1;
 };
 

@@ -1,6 +1,7 @@
 #include "client/match/characters/player_character_view.h"
 
 #include "client/match/characters/player_animation_view.h"
+#include "client/match/characters/player_character_generator.h"
 #include "client/match/characters/team_view.h"
 #include "platform/sim/frame/sim_frame.h"
 #include "platform/views/sim_events.h"
@@ -25,6 +26,16 @@ void PlayerCharacterView::Start() {
     if (marker && useTeamCircle) {
         teamCircle->Instantiate(&Object(), GetTransform().Position() + WorldUp).Find<TeamView>()->SetTeam(marker->Team);
     }
+    PlayerCharacterGenerator::ApplySkin(view->Entity(), marker && useTeamMaterial ? marker->Team : Team::None, *model);
+    ListenToEvent<EventOnChangeSkin>(*this, [this](const auto& event) { UpdateCharacterView(event.Player); });
+}
+
+void PlayerCharacterView::UpdateCharacterView(PlayerSlot player) const {
+    const SimFrame* frame = DefaultRunner().Verified();
+    const PlayerLink* link = frame ? frame->TryGet<PlayerLink>(view->Entity()) : nullptr;
+    if (!link || link->Player != player) return;
+    const auto* marker = frame->TryGet<TeamMarker>(view->Entity());
+    PlayerCharacterGenerator::ApplySkin(view->Entity(), marker ? marker->Team : Team::None, *model);
 }
 
 }  // namespace romp

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/engine/scene/object_template.h"
+#include "platform/sim/frame/player_slot.h"
 #include "platform/views/sim_entity_view.h"
 
 namespace romp {
@@ -14,6 +15,8 @@ public:
 
     /// None before the view has started.
     SceneObject* CharacterModel() const { return model.Get(); }
+    /// Dresses the model anew if the character is that player's.
+    void UpdateCharacterView(PlayerSlot player) const;
 
 private:
     void Start() override;
