@@ -12,8 +12,9 @@ struct RoomProperty {
 };
 
 struct PlayerProperty {
-    static constexpr const char* SavedCharacter = "SavedCharacter";  ///< The skin, as JSON text.
-    static constexpr const char* IsAuto = "IsAuto";                  ///< Whether the game chose to start, not friends.
+    static constexpr const char* SavedCharacter = "SavedCharacter";          ///< The skin, as JSON text.
+    static constexpr const char* LastSavedCharacter = "LastSavedCharacter";  ///< The same, once changed in a match.
+    static constexpr const char* IsAuto = "IsAuto";  ///< Whether the game chose to start, not friends.
 };
 
 struct RoomEventCode {

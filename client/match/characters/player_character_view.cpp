@@ -18,15 +18,16 @@ constexpr Vector3 ModelLift{0, 0.363f, 0};
 void PlayerCharacterView::Start() {
     if (!DefaultRunner().HasGame()) return;
     view = Object().Find<SimEntityView>();
-    model = characterModel->Instantiate(&Object());
-    model->GetTransform().SetLocalPosition(model->GetTransform().LocalPosition() + ModelLift);
-    animationView->SetModel(*model);
+    playerGO = characterModel->Instantiate(&Object());
+    playerGO->GetTransform().SetLocalPosition(playerGO->GetTransform().LocalPosition() + ModelLift);
+    animationView->SetModel(*playerGO);
 
     const auto* marker = DefaultRunner().Predicted()->TryGet<TeamMarker>(view->Entity());
     if (marker && useTeamCircle) {
         teamCircle->Instantiate(&Object(), GetTransform().Position() + WorldUp).Find<TeamView>()->SetTeam(marker->Team);
     }
-    PlayerCharacterGenerator::ApplySkin(view->Entity(), marker && useTeamMaterial ? marker->Team : Team::None, *model);
+    PlayerCharacterGenerator::ApplySkin(view->Entity(), marker && useTeamMaterial ? marker->Team : Team::None,
+                                        *playerGO);
     ListenToEvent<EventOnChangeSkin>(*this, [this](const auto& event) { UpdateCharacterView(event.Player); });
 }
 
@@ -35,7 +36,7 @@ void PlayerCharacterView::UpdateCharacterView(PlayerSlot player) const {
     const PlayerLink* link = frame ? frame->TryGet<PlayerLink>(view->Entity()) : nullptr;
     if (!link || link->Player != player) return;
     const auto* marker = frame->TryGet<TeamMarker>(view->Entity());
-    PlayerCharacterGenerator::ApplySkin(view->Entity(), marker ? marker->Team : Team::None, *model);
+    PlayerCharacterGenerator::ApplySkin(view->Entity(), marker ? marker->Team : Team::None, *playerGO);
 }
 
 }  // namespace romp

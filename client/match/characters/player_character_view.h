@@ -14,7 +14,7 @@ public:
     ROMP_FIELDS(useTeamMaterial, useTeamCircle, teamCircle, characterModel, animationView)
 
     /// None before the view has started.
-    SceneObject* CharacterModel() const { return model.Get(); }
+    SceneObject* CharacterModel() const { return playerGO.Get(); }
     /// Dresses the model anew if the character is that player's.
     void UpdateCharacterView(PlayerSlot player) const;
 
@@ -28,7 +28,7 @@ private:
     Ref<PlayerAnimationView> animationView;
 
     Ref<SimEntityView> view;
-    Ref<SceneObject> model;
+    Ref<SceneObject> playerGO;
 };
 
 }  // namespace romp

@@ -1,5 +1,6 @@
 #include "client/match/entry/add_local_players.h"
 
+#include "client/front_end/connection/room_protocol.h"
 #include "client/front_end/menu/ui_main.h"
 #include "platform/engine/engine.h"
 #include "platform/views/sim_host.h"
@@ -11,7 +12,7 @@ void AddLocalPlayers::SendLocalPlayers() const {
     RuntimePlayer record{.CharacterPrototype = AssetRef<EntityTemplate>::FromName(Prototype)};
     if (const MatchmakingClient* client = UIMain::ConnectedClient()) {
         record.PlayerName = client->LocalPlayer().NickName;
-        record.BodyId = client->LocalPlayer().CustomProperties.Get<std::string>("SavedCharacter");
+        record.BodyId = client->LocalPlayer().CustomProperties.Get<std::string>(PlayerProperty::SavedCharacter);
     }
     for (const PlayerSlot player : DefaultRunner().LocalPlayers()) DefaultRunner().SendPlayerData(player, record);
 }

@@ -1,5 +1,6 @@
 #include "client/match/skin_change/skin_in_runtime_handler.h"
 
+#include "client/front_end/connection/room_protocol.h"
 #include "client/front_end/menu/ui_main.h"
 #include "client/match/entry/local_player.h"
 #include "meta/customisation/character_skin_saver.h"
@@ -15,7 +16,8 @@ void SkinInRuntimeHandler::SetSkin() {
 }
 
 void SkinInRuntimeHandler::UpdateCustomProperties(const std::string& json) {
-    if (const auto& client = UIMain::Client()) client->SetLocalPlayerProperties({{"LastSavedCharacter", json}});
+    if (const auto& client = UIMain::Client())
+        client->SetLocalPlayerProperties({{PlayerProperty::LastSavedCharacter, json}});
 }
 
 void SkinInRuntimeHandler::SendCommand(const std::string& json) {
