@@ -1,0 +1,105 @@
+#include "tests/support/course_autopilot.h"
+
+#include "platform/sim/frame/sim_transform.h"
+#include "platform/sim/physics/character_mover.h"
+#include "platform/sim/physics/physics_queries.h"
+#include "platform/sim/physics/sim_body.h"
+#include "simulation/bots/bot_targets.h"
+#include "simulation/model/character_components.h"
+#include "simulation/model/globals.h"
+#include "simulation/model/level_components.h"
+
+namespace romp {
+namespace {
+
+constexpr int32_t LevelLayer = 1;  // As a mask. Characters are on the next layer.
+constexpr int PressTicks = 3;
+constexpr int TicksBetweenPresses = 10;
+constexpr Fixed TakeOffDistance = 1;
+
+/// What the player sees when looking along a level direction.
+struct Outlook {
+    const SimFrame& Frame;
+    FixedVector3 Feet;
+    FixedVector3 Ahead;
+
+    bool HasGroundAt(Fixed distance, Fixed highest = 1.5_fx) const {
+        const FixedVector3 up = FixedVector3::Up();
+        return Meets(Feet + Ahead * distance + up * highest, -up, highest + 2).has_value();
+    }
+
+    bool HasWall() const {
+        const auto hit = Meets(Feet + FixedVector3::Up() * 0.4_fx, Ahead, 1.2_fx);
+        return hit && hit->Normal.Y < 0.5_fx;
+    }
+
+    bool HasClearRun() const {
+        for (int distance = 1; distance <= 5; ++distance) {
+            if (!HasGroundAt(distance)) return false;
+        }
+        return true;
+    }
+
+    bool HasHazardNear() const {
+        for (auto [sweeper, rotation, collider, bar] : Frame.Each<Rotation, SimCollider, SimTransform>()) {
+            const FixedVector3 axis = bar.Rotation * FixedVector3{1, 0, 0};
+            const Fixed reach = collider.Shape.HalfSize.X;
+            const FixedVector3 nearest = bar.Position + axis * Clamp(Dot(Feet - bar.Position, axis), -reach, reach);
+            if (Distance(Feet, nearest) < 1.9_fx) return true;
+        }
+        for (auto [ball, body, transform] : Frame.Each<SimBody, SimTransform>()) {
+            if (Distance(Feet + Ahead * 2, transform.Position + body.Velocity * 0.4_fx) < 2) return true;
+        }
+        return false;
+    }
+
+    std::optional<SimHit> Meets(const FixedVector3& from, const FixedVector3& direction, Fixed length) const {
+        return Raycast(Frame, from, direction, length, QueryKinds::Statics | QueryKinds::Kinematics, LevelLayer);
+    }
+};
+
+}  // namespace
+
+PlayerControls CourseAutopilot::Play(const SimFrame& frame, EntityHandle character) {
+    if (MatchState(frame) != GameState::Running || IsCharacterDead(frame, character)) {
+        target = {};
+        return {};
+    }
+    UpdateTarget(frame, character);
+
+    const FixedVector3 feet = frame.Get<SimTransform>(character).Position;
+    const FixedVector3 toTarget = (frame.Get<SimTransform>(target).Position - feet).Flattened();
+    const Outlook outlook{frame, feet, toTarget.Normalized()};
+    const auto& mover = frame.Get<CharacterMover>(character);
+
+    bool wantsJump = outlook.HasWall() || outlook.HasHazardNear();
+    if (!mover.Grounded) {
+        wantsJump = mover.Velocity.Y < -2 && (wantsJump || !outlook.HasGroundAt(0.2_fx, 0));
+    } else if (!outlook.HasGroundAt(TakeOffDistance)) {
+        if (way == PathType::Platform && !outlook.HasGroundAt(3.5_fx) && !outlook.HasGroundAt(2.5_fx)) return {};
+        wantsJump = true;
+    }
+    if (wantsJump && frame.Number() >= lastJumpTick + TicksBetweenPresses) lastJumpTick = frame.Number();
+
+    return {.Direction = ClampLength(toTarget, 1).XZ(),
+            .Jump = frame.Number() < lastJumpTick + PressTicks,
+            .Sprint = mover.Grounded && way == PathType::Common && outlook.HasClearRun()};
+}
+
+void CourseAutopilot::UpdateTarget(const SimFrame& frame, EntityHandle character) {
+    const FixedVector3 feet = frame.Get<SimTransform>(character).Position;
+    if (!target) {
+        target = FindNearestWith<PathPoint>(frame, feet);
+        way = frame.Get<PathPoint>(target).Type;
+    }
+    if (!frame.Get<CharacterMover>(character).Grounded) return;
+    if (Distance(feet, frame.Get<SimTransform>(target).Position) > 1) return;
+
+    const auto& reached = frame.Get<PathPoint>(target);
+    const auto groups = frame.Resolve(reached.NextPointGroups);
+    if (groups.IsEmpty()) return;
+    way = reached.Type;
+    target = frame.Resolve(groups[branch % groups.Count()].Points)[0];
+}
+
+}  // namespace romp
