@@ -40,13 +40,7 @@ struct Outlook {
         return true;
     }
 
-    bool HasHazardNear() const {
-        for (auto [sweeper, rotation, collider, bar] : Frame.Each<Rotation, SimCollider, SimTransform>()) {
-            const FixedVector3 axis = bar.Rotation * FixedVector3{1, 0, 0};
-            const Fixed reach = collider.Shape.HalfSize.X;
-            const FixedVector3 nearest = bar.Position + axis * Clamp(Dot(Feet - bar.Position, axis), -reach, reach);
-            if (Distance(Feet, nearest) < 1.9_fx) return true;
-        }
+    bool HasBallComing() const {
         for (auto [ball, body, transform] : Frame.Each<SimBody, SimTransform>()) {
             if (Distance(Feet + Ahead * 2, transform.Position + body.Velocity * 0.4_fx) < 2) return true;
         }
@@ -58,6 +52,15 @@ struct Outlook {
     }
 };
 
+/// A spot that a sweeper reaches is safest just as the bar goes by.
+bool MustWaitForSweeper(const SimFrame& frame, const FixedVector3& spot) {
+    for (auto [sweeper, rotation, collider, bar] : frame.Each<Rotation, SimCollider, SimTransform>()) {
+        if (Distance(spot, bar.Position) > collider.Shape.HalfSize.X) continue;
+        return Abs(Dot(spot - bar.Position, bar.Forward())) > 1;
+    }
+    return false;
+}
+
 }  // namespace
 
 PlayerControls CourseAutopilot::Play(const SimFrame& frame, EntityHandle character) {
@@ -68,15 +71,17 @@ PlayerControls CourseAutopilot::Play(const SimFrame& frame, EntityHandle charact
     UpdateTarget(frame, character);
 
     const FixedVector3 feet = frame.Get<SimTransform>(character).Position;
-    const FixedVector3 toTarget = (frame.Get<SimTransform>(target).Position - feet).Flattened();
+    const FixedVector3 goal = frame.Get<SimTransform>(target).Position;
+    const FixedVector3 toTarget = (goal - feet).Flattened();
     const Outlook outlook{frame, feet, toTarget.Normalized()};
     const auto& mover = frame.Get<CharacterMover>(character);
 
-    bool wantsJump = outlook.HasWall() || outlook.HasHazardNear();
+    bool wantsJump = way == PathType::SingleJump || outlook.HasWall() || outlook.HasBallComing();
     if (!mover.Grounded) {
         wantsJump = mover.Velocity.Y < -2 && (wantsJump || !outlook.HasGroundAt(0.2_fx, 0));
     } else if (!outlook.HasGroundAt(TakeOffDistance)) {
         if (way == PathType::Platform && !outlook.HasGroundAt(3.5_fx) && !outlook.HasGroundAt(2.5_fx)) return {};
+        if (way != PathType::SingleJump && MustWaitForSweeper(frame, goal)) return {};
         wantsJump = true;
     }
     if (wantsJump && frame.Number() >= lastJumpTick + TicksBetweenPresses) lastJumpTick = frame.Number();
