@@ -84,7 +84,7 @@ void PassBuilder::Finish() {
 void PassBuilder::AddMesh(const PlacedMesh& mesh, const Material* material, const std::optional<Color>& paint) {
     const Material& look = material ? *material : OwnColors;
     const MeshInstance instance = InstanceOf(mesh, paint ? paint : look.Paint);
-    if (Sees(mesh.Extent)) Enqueue(mesh, look, instance, -1);
+    if (Sees(mesh.Extent) && !IsLostInFog(mesh.Extent, look)) Enqueue(mesh, look, instance, -1);
     if (look.CastsShadow && instance.Paint.A >= 1 && sunView.Touches(mesh.Extent)) {
         casters.Add({mesh.Shape, mesh.Shape->LevelWithin(shadowTolerance / mesh.Scale)}, instance, 0);
     }
@@ -96,6 +96,12 @@ void PassBuilder::AddSkinned(const PlacedMesh& mesh, const Material* material, s
     for (std::size_t bone = 0; bone < MaxBones; ++bone) {
         pass->Bones.push_back(RowsOf(bone < bones.size() ? bones[bone] : Matrix4{1}));
     }
+}
+
+bool PassBuilder::IsLostInFog(const Bounds& bounds, const Material& material) const {
+    const Vector3 forward = glm::cross(right, up);
+    const float depth = glm::dot(bounds.Center() - pass->Eye, forward) - glm::dot(bounds.HalfSize(), glm::abs(forward));
+    return material.Fog >= 1 && depth > pass->Light.FogEnd;
 }
 
 void PassBuilder::Enqueue(const PlacedMesh& mesh, const Material& material, const MeshInstance& instance,

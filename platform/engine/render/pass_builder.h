@@ -65,6 +65,7 @@ public:
 
 private:
     void AimSun(const Camera& camera);
+    bool IsLostInFog(const Bounds& bounds, const Material& material) const;
     void Enqueue(const PlacedMesh& mesh, const Material& material, const MeshInstance& instance, int firstBone);
 
     DrawPass* pass = nullptr;
