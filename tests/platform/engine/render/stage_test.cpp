@@ -23,14 +23,14 @@ TEST(Stage, BoxesOfAnySizeAndColourShareADrawCallAndThoseOutOfSightAreLeftOut) {
     for (int index = 0; index < 200; ++index) {
         objects += fmt::format(R"(, {{"Position": [0, 0, {}], "Model": {{"Shape": "Box", "Size": [{}, 1, 2],
                                       "Material": "Grass", "Paint": "#0000{:02X}"}}}})",
-                               index < 150 ? 100 + index : -index, index + 1, index);
+                               index < 150 ? 100.5 + index : -index, index + 1, index);
     }
     TestEngine app;
     app.Open(objects + "]");
 
     const DrawList list = Drawn();
     ASSERT_EQ(list.Passes.at(0).Opaque.size(), 1u);
-    EXPECT_EQ(list.Passes[0].Opaque[0].InstanceCount, 150);
+    EXPECT_EQ(list.Passes[0].Opaque[0].InstanceCount, 91) << "50 are behind the camera, and 59 beyond the fog";
 }
 
 TEST(Stage, ADressedRobotIsOneDrawCallAndChangesWithItsSlots) {
