@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/engine/input/input_state.h"
+
 namespace romp {
 
 void Dropdown::SetValue(int index) {
@@ -18,6 +20,11 @@ void Dropdown::Close() {
 
 void Dropdown::Prepare() {
     if (Caption) Caption->SetText(Value >= 0 && Value < std::ssize(Options) ? Options[Value] : "");
+}
+
+void Dropdown::Update() {
+    Button::Update();
+    if (!toggles.empty() && (UserInput().WasPressed(Key::Escape) || UserInput().WasPressed(Key::PadEast))) Close();
 }
 
 void Dropdown::Act() {

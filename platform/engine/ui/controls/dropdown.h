@@ -35,6 +35,7 @@ public:
 
 private:
     void Act() override;
+    void Update() override;
     void OnDisable() override { Close(); }
 
     std::vector<Ref<Toggle>> toggles;
