@@ -1,8 +1,15 @@
 #include "client/front_end/menu/level_manager.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 
 namespace romp {
+
+void LevelManager::Validate(const Json& json) const {
+    if (!levelData || std::ssize(LevelSelection::MappingsOf(*levelData)) <= FootballIndex)
+        json.Fail(fmt::format("levelData must list at least {} levels of assets/levels/", FootballIndex + 1));
+}
 
 void LevelManager::OnCreate() {
     LevelSelection::SetLevelData(levelData);

@@ -58,13 +58,13 @@ void PlayAuto::PlayAutoClick() {
 LevelAssetMapping PlayAuto::PickLevel() {
     const std::vector<LevelAssetMapping> mappings = LevelSelection::GetLevelAssetMappings();
     if (!UIConnect::IsPlayerNoPlayFootball())
-        return mappings.at(RandomNumbers().Integer(FootballIndex, static_cast<int>(mappings.size())));
+        return mappings.at(RandomNumbers().Integer(LevelManager::FootballIndex, static_cast<int>(mappings.size())));
 
     UIConnect::SetPlayerNoPlayFootball(false);
     const bool parkour = Config().GetString("first_play", "football") == "parkour";
     Log::Info("Playing {} first", parkour ? "parkour" : "football");
     AnalyticsManager::ReportEvent("auto_football_level");
-    return mappings.at(parkour ? ParkourIndex : FootballIndex);
+    return mappings.at(parkour ? LevelManager::ParkourIndex : LevelManager::FootballIndex);
 }
 
 }  // namespace romp

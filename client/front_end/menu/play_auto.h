@@ -7,10 +7,6 @@ namespace romp {
 /// Chooses for the player: the tutorial on the first launch, and a level for each press of the play button.
 class PlayAuto final : public Component {
 public:
-    /// Places among the level mappings. Random picks are from the football level on.
-    static constexpr int ParkourIndex = 1;
-    static constexpr int FootballIndex = 3;
-
     void PlayAutoClick();
 
     ROMP_FIELDS(levelManager)

@@ -7,7 +7,8 @@
 namespace romp {
 namespace {
 
-constexpr double SecondsUntilSelect = 1;
+/// Just after the countdown has taken its next step, not just before.
+constexpr double SecondsUntilSelect = 1.05;
 constexpr double SecondsUntilTake = 30;
 
 }  // namespace

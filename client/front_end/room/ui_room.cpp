@@ -34,7 +34,6 @@ bool IsMasterOfOpenRoom(const MatchmakingClient& client) {
 
 void UIRoom::OnShowScreen(bool first) {
     const bool isAuto = Client().LocalPlayer().CustomProperties.Get<bool>(PlayerProperty::IsAuto).value_or(false);
-    AutoPanel->SetActive(isAuto);
     SetTimer(isAuto ? AutoSeconds : FriendsSeconds);
     AnalyticsManager::ReportEvent(isAuto ? "timer_20" : "timer_60");
 
@@ -45,6 +44,7 @@ void UIRoom::OnShowScreen(bool first) {
     UpdateUI();
     countdown.Stop();
     countdown = Every(1, [this] { Tick(); });
+    AutoPanel->SetActive(isAuto);
 }
 
 void UIRoom::OnHideScreen(bool first) {

@@ -33,6 +33,11 @@ public:
         RunFor(0.4);
     }
 
+    void Choose(const std::string& dropdown, int option) {
+        PressAndSettle(dropdown);
+        PressAndSettle(dropdown + "/Option" + std::to_string(option));
+    }
+
     void PickWithFriends(const std::string& scene) {
         PressAndSettle("FriendsButton");
         Screen.Press(scene + "/NewGameButton");

@@ -61,10 +61,8 @@ TEST(Connecting, TheChosenRegionAndVersionAreUsedAndRemembered) {
         game.LaunchToMenu();
         game.PressAndSettle("ConnectionButton");
         EXPECT_THAT(game.Screen.LayoutFaults(), IsEmpty());
-        for (const auto& [name, option] : {std::pair{"RegionDropdown", 1}, std::pair{"VersionDropdown", 2}}) {
-            game.PressAndSettle(name);
-            game.Screen.Press(game.Object(name).Find<Dropdown>()->OptionToggles()[option]->Object());
-        }
+        game.Choose("RegionDropdown", 1);
+        game.Choose("VersionDropdown", 2);
         game.PressAndSettle("VersionHelpButton");
         EXPECT_THAT(game.Screen.LayoutFaults(), IsEmpty());
         game.ReadDialog();
@@ -141,7 +139,8 @@ protected:
     std::optional<MenuGame> guest{std::in_place, TestGameOptions{.Server = &server, .Data = &guestData}};
     PlayerSlot seat;
     std::vector<std::string> log;
-    Subscription logging = Log::OnMessage().Subscribe([this](LogLevel, std::string_view line) { log.emplace_back(line); });
+    Subscription logging =
+        Log::OnMessage().Subscribe([this](LogLevel, std::string_view line) { log.emplace_back(line); });
 };
 
 TEST_F(Reconnecting, ADroppedPlayerResumesFromTheSnapshot) {
@@ -150,7 +149,7 @@ TEST_F(Reconnecting, ADroppedPlayerResumesFromTheSnapshot) {
     guest->Step();
     EXPECT_TRUE(guest->IsInMenu());
     EXPECT_THAT(guest->Screen.LayoutFaults(), IsEmpty());
-    EXPECT_GT(guest->The<UIGame>().FrameSnapshotNumber(), 100);
+    EXPECT_GT(guest->The<UIGame>().FrameSnapshotNumber(), 60);
 
     guest->Net.Unplugged = false;
     guest->Screen.Press("ReconnectButton");

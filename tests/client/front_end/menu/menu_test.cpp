@@ -52,8 +52,9 @@ TEST(AutomaticPlay, WithoutTheAutomaticStartTheFirstPressOpensTheTutorial) {
 }
 
 TEST(AutomaticPlay, TheRemoteConfigurationChoosesTheFirstMatch) {
-    for (const auto& [config, scene, screen] : {std::tuple{R"({"first_play": "parkour"})", "L1_Meadow", "LoadingScreen"},
-                                                std::tuple{"{}", "L3_Stadium", "ConnectingScreen/BusyPanel"}}) {
+    for (const auto& [config, scene, screen] :
+         {std::tuple{R"({"first_play": "parkour"})", "L1_Meadow", "LoadingScreen"},
+          std::tuple{"{}", "L3_Stadium", "ConnectingScreen/BusyPanel"}}) {
         SCOPED_TRACE(config);
         MenuGame game;
         game.Files.Add("settings/remote_config.json", config);
@@ -144,6 +145,12 @@ TEST(LevelList, MapsArePairedWithTheFirstLevelOfTheirNameInAnyCase) {
 
     EXPECT_THAT(Cards(game), ElementsAre("L0_Tutorial", "L1_Meadow", "L4_Crumble"));
     EXPECT_THAT(game.Logged.Warnings, testing::Contains("Duplicate level name found in LevelData: Sky Meadow"));
+}
+
+TEST(LevelList, OneThatIsTooShortForThePlayButtonIsRefused) {
+    MenuGame game;
+    game.Files.Add("settings/levels.json", R"({"levels": [{"sceneName": "L0_Tutorial"}]})");
+    EXPECT_THAT([&] { game.Launch(); }, testing::ThrowsMessage<JsonError>(testing::HasSubstr("at least 4")));
 }
 
 TEST(SceneLoading, AQuickLoadIsReportedOnceAndOpensHalfASecondLater) {

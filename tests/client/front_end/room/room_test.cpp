@@ -13,14 +13,9 @@ using testing::IsEmpty;
 
 std::vector<std::string> Rows(MenuGame& game, std::string_view list) {
     std::vector<std::string> lines;
-    for (const UIRoomPlayer* row : game.Screen.Shown(list).FindAllBelow<UIRoomPlayer>()) lines.push_back(row->Name->Text);
+    for (const UIRoomPlayer* row : game.Screen.Shown(list).FindAllBelow<UIRoomPlayer>())
+        lines.push_back(row->Name->Text);
     return lines;
-}
-
-void Choose(MenuGame& game, std::string_view dropdown, int option) {
-    game.PressAndSettle(dropdown);
-    game.Screen.Press(game.Object(dropdown).Find<Dropdown>()->OptionToggles()[option]->Object());
-    game.RunFor(0.2);
 }
 
 class WaitingRoom : public testing::Test {
@@ -74,11 +69,11 @@ TEST_F(WaitingRoom, FriendsMeetPlayLeaveAndPlayAgain) {
 
 TEST_F(WaitingRoom, TheMastersChoicesHoldForEveryone) {
     MenuGame &ana = Enter("Ana"), &ben = Enter("Ben");
-    Choose(ana, "LimitDropdown", 0);
+    ana.Choose("LimitDropdown", 0);
     EXPECT_EQ(UIMain::Client()->CurrentRoom()->MaxPlayers, 6) << "two are here already";
     ana.Press(Key::Escape);
-    Choose(ana, "LimitDropdown", 2);
-    Choose(ana, "MapDropdown", 1);
+    ana.Choose("LimitDropdown", 2);
+    ana.Choose("MapDropdown", 1);
     ana.PressAndSettle("HideRoom/Switch");
     EXPECT_EQ(ben.Screen.TextOf("LimitDropdown"), "3");
     EXPECT_EQ(ben.Screen.TextOf("MapTitle"), "Cloud Spire");
