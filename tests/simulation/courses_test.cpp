@@ -112,6 +112,7 @@ TEST_P(EveryCourse, AFallEndsCloseByOrKillsWithinTwoSeconds) {
 TEST_P(CourseWithBots, BotsRaceToTheFinishEachInTheirOwnWay) {
     TestMatch match{GetParam().Level, 702};
     match.Start(1);
+    const size_t firstSize = match.Frame().Serialize().size();
     MatchObserver observer;
     std::map<EntityHandle, int> finishTicks;
     std::set<EntityHandle> sprinters;
@@ -131,6 +132,7 @@ TEST_P(CourseWithBots, BotsRaceToTheFinishEachInTheirOwnWay) {
     ASSERT_GE(report.bots_finished * 5, report.bots * 4);
     EXPECT_LT(report.longest_bot_stall_seconds, 30);
     EXPECT_GT(report.bot_deaths, 0);
+    EXPECT_LT(static_cast<size_t>(report.frame_bytes), firstSize * 5 / 4) << "only lava balls come and go";
     EXPECT_FALSE(sprinters.empty());
     const auto [first, last] = std::ranges::minmax(finishTicks | std::views::values);
     EXPECT_GT(last - first, 10 * Second);
