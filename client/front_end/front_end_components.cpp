@@ -10,6 +10,8 @@
 #include "client/front_end/room/ui_game.h"
 #include "client/front_end/room/ui_room.h"
 #include "client/front_end/screens/screen_components.h"
+#include "client/front_end/settings/language_buttons.h"
+#include "client/front_end/settings/ui_menu_settings.h"
 
 namespace romp {
 namespace {
@@ -59,6 +61,13 @@ void RegisterRoom(ComponentRegistry& registry) {
     registry.Add<LevelRoulette>().Operation("OnClickHide", &LevelRoulette::OnClickHide);
 }
 
+void RegisterSettings(ComponentRegistry& registry) {
+    registry.Add<UIMenuSettings>();
+    registry.Add<StatsController>();
+    registry.Add<UISettings_ButtonLanguage>();
+    registry.Add<UIButton_LanguageItem>();
+}
+
 }  // namespace
 
 void RegisterFrontEndComponents(ComponentRegistry& registry) {
@@ -67,6 +76,7 @@ void RegisterFrontEndComponents(ComponentRegistry& registry) {
     RegisterLoading(registry);
     RegisterConnection(registry);
     RegisterRoom(registry);
+    RegisterSettings(registry);
 }
 
 }  // namespace romp

@@ -9,12 +9,15 @@
 #include "client/match/characters/player_view_provider.h"
 #include "client/match/characters/steered_animation.h"
 #include "client/match/characters/team_view.h"
+#include "client/match/checkpoint_skin/skin_per_respawn_save.h"
 #include "client/match/entry/add_local_players.h"
 #include "client/match/entry/connection_manager.h"
 #include "client/match/entry/custom_callbacks.h"
+#include "client/match/entry/kelto_runner_bootstrap.h"
 #include "client/match/entry/local_match.h"
 #include "client/match/entry/mode_bootstrap.h"
 #include "client/match/entry/room_controller.h"
+#include "client/match/hud_components.h"
 #include "client/match/input/camera_controller_panel.h"
 #include "client/match/input/local_input.h"
 #include "client/match/input/mouse_locker.h"
@@ -23,6 +26,7 @@
 #include "client/match/sounds/character_audio_manager.h"
 #include "client/match/sounds/character_sound_controller.h"
 #include "client/match/sounds/jamp_sound_player.h"
+#include "client/match/timers/level_timer.h"
 #include "platform/engine/scene/component_registry.h"
 #include "platform/views/sim_host.h"
 #include "simulation/game_model.h"
@@ -35,6 +39,8 @@ void RegisterEntry(ComponentRegistry& registry) {
     registry.Add<ConnectionManager>().Operation("Disconnect", &ConnectionManager::Disconnect);
     registry.Add<CustomCallbacks>();
     registry.Add<FallingFloorBootstrap>();
+    registry.Add<KeltoRunnerBootstrap>();
+    registry.Add<LevelSaveProvider>();
     registry.Add<LocalMatch>();
     registry.Add<RoomController>();
     registry.Add<SoccerBootstrap>();
@@ -78,6 +84,7 @@ void RegisterMatchComponents(ComponentRegistry& registry) {
     RegisterEntry(registry);
     RegisterInputAndCamera(registry);
     RegisterCharacters(registry);
+    RegisterHudComponents(registry);
 }
 
 }  // namespace romp

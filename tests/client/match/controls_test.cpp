@@ -5,7 +5,6 @@
 #include "client/match/input/ui_controls.h"
 #include "platform/engine/render/animation/animator.h"
 #include "platform/engine/render/effects/trail.h"
-#include "platform/engine/ui/touch/look_area.h"
 #include "tests/client/match/small_match.h"
 
 namespace romp {
@@ -78,7 +77,7 @@ TEST(Controls, TheRingShowsTheStaminaThatSprintingUses) {
 TEST(MatchCamera, TheMouseLooksByDraggingWhileFreeAndDirectlyWhileLocked) {
     SmallMatch game;
     game.Play();
-    game.Object("DragArea").Find<LookArea>()->Sensitivity = {0.2f, -0.1f};
+    UserInput().SetPointerLocked(false);
     game.MoveMouse({600, 400});
     game.MoveMouse({700, 400});
     EXPECT_NEAR(game.CameraAngles().y, 0, 0.01);
