@@ -2,10 +2,12 @@
 
 #include "client/front_end/screens/ui_dialog.h"
 #include "platform/base/log.h"
+#include "platform/engine/input/input_state.h"
 
 namespace romp {
 
 void ShowErrorAndDisconnect(std::string_view headlineTerm, std::string_view text) {
+    UserInput().SetPointerLocked(false);
     UIDialog::Show(Translations().Translate(headlineTerm), text, UIMain::Disconnect);
 }
 

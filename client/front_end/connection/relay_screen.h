@@ -6,7 +6,7 @@
 
 namespace romp {
 
-/// Shows a dialog whose closing ends the connection.
+/// Shows a dialog whose closing ends the connection, and frees the pointer to close it with.
 void ShowErrorAndDisconnect(std::string_view headlineTerm, std::string_view text);
 
 /// Logs the end of the connection and runs `leave`: at once when the player chose it or is already reading a

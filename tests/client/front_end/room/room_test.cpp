@@ -185,6 +185,21 @@ TEST_F(WaitingRoom, LosingTheServerEndsInTheMenuWheneverItHappens) {
     EXPECT_TRUE(loading.IsInMenu());
 }
 
+TEST_F(WaitingRoom, ASpectatorHasNoCharacterAndIsToldWhyTheMatchDroppedThem) {
+    MenuGame &ana = Enter("Ana"), &ben = Enter("Ben");
+    ben.The<UIRoom>().Spectate = true;
+    ana.Screen.Press("StartButton");
+    ASSERT_TRUE(ben.AwaitsMatch());
+    ben.RunFor(6);
+    EXPECT_THAT(Rows(ben, "Standings"), ElementsAre(testing::HasSubstr("Ana")));
+
+    UserInput().SetPointerLocked(true);
+    DefaultRunner().OnPluginDisconnect.Raise("Too slow");
+    EXPECT_FALSE(UserInput().IsPointerLocked());
+    EXPECT_EQ(ben.ReadDialog(), "Plugin Disconnect: Too slow");
+    EXPECT_TRUE(ben.IsInMenu());
+}
+
 TEST_F(WaitingRoom, AStartThatTheRelayNeverAnswersTimesOut) {
     MenuGame &ana = Enter("Ana"), &ben = Enter("Ben");
     // The master sends the others off, and stays behind itself.
