@@ -17,12 +17,16 @@
 #include "client/match/entry/local_match.h"
 #include "client/match/entry/mode_bootstrap.h"
 #include "client/match/entry/room_controller.h"
+#include "client/match/falling_floor/floor_tile.h"
 #include "client/match/hud_components.h"
 #include "client/match/input/camera_controller_panel.h"
 #include "client/match/input/local_input.h"
 #include "client/match/input/mouse_locker.h"
 #include "client/match/input/ui_controls.h"
 #include "client/match/skin_change/skin_in_runtime_handler.h"
+#include "client/match/soccer/bot_controller.h"
+#include "client/match/soccer/soccer_ball_extras.h"
+#include "client/match/soccer/soccer_score_views.h"
 #include "client/match/sounds/character_audio_manager.h"
 #include "client/match/sounds/character_sound_controller.h"
 #include "client/match/sounds/jamp_sound_player.h"
@@ -77,6 +81,21 @@ void RegisterCharacters(ComponentRegistry& registry) {
     registry.Add<TeamView>();
 }
 
+void RegisterModeViews(ComponentRegistry& registry) {
+    registry.Add<BotController>();
+    registry.Add<Soccer::SoccerBall>();
+    registry.Add<Soccer::SoccerGoal>();
+    registry.Add<SoccerBallArrow>();
+    registry.Add<SoccerBallCircle>();
+    registry.Add<SoccerBallExtrasSpawner>();
+    registry.Add<SoccerGoalEffector>();
+    registry.Add<SoccerPointsView>();
+
+    registry.Add<FloorController>();
+    registry.Add<FloorTile>();
+    registry.Add<TileAnimationController>().Operation("ChangeColor", &TileAnimationController::ChangeColor);
+}
+
 }  // namespace
 
 void RegisterMatchComponents(ComponentRegistry& registry) {
@@ -85,6 +104,7 @@ void RegisterMatchComponents(ComponentRegistry& registry) {
     RegisterInputAndCamera(registry);
     RegisterCharacters(registry);
     RegisterHudComponents(registry);
+    RegisterModeViews(registry);
 }
 
 }  // namespace romp

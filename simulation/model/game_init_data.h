@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "platform/sim/frame/asset_handle.h"
@@ -69,6 +70,9 @@ struct GameInitData {
 
     ROMP_FIELDS(GameMode, WaitAllPlayersReady, GameDuration, SprintConfig, HfsmRoot, BlackboardInitializer, BotPrefab,
                 BotsSpawnData, FallingFloorTilesIndexes, CoinsSpawnAreasData, StaminaSpawnAreasData)
+
+    /// The tile that a static collider is, if any.
+    std::optional<int32_t> TileOf(int32_t colliderIndex) const;
 };
 
 /// Every level that loads has one.

@@ -4,6 +4,7 @@
 
 #include "platform/sim/frame/sim_frame.h"
 #include "platform/sim/math/fixed_vector.h"
+#include "simulation/model/team.h"
 
 namespace romp {
 
@@ -19,10 +20,11 @@ struct MatchReport {
     int median_bot_life_seconds = 0;    ///< Until its first death, or until now.
     int blue_points = 0;
     int red_points = 0;
+    int own_goals = 0;  ///< The conceding side was the last to send the ball that way; a deflection is none.
     int tiles_destroyed = 0;
 
     ROMP_FIELDS(checksum, frame_bytes, state, bots, bots_finished, bot_deaths, longest_bot_stall_seconds,
-                median_bot_life_seconds, blue_points, red_points, tiles_destroyed)
+                median_bot_life_seconds, blue_points, red_points, own_goals, tiles_destroyed)
 };
 
 /// Watches every tick of a match.
@@ -41,8 +43,14 @@ private:
         bool HasFinished = false;
     };
 
+    void ObserveBots(const SimFrame& frame);
+    void ObserveBall(const SimFrame& frame);
+
     std::map<EntityHandle, BotRecord> bots;
     int longestStall = 0;
+    FixedVector3 ballVelocity;
+    std::map<Team, Team> lastToShootAt;  ///< By the side that defends the goal.
+    int ownGoals = 0;
 };
 
 }  // namespace romp

@@ -1,7 +1,5 @@
 #include "simulation/systems/falling_floor/tile_step.h"
 
-#include <algorithm>
-
 #include "platform/sim/assets/sim_map.h"
 #include "platform/sim/physics/character_mover.h"
 #include "simulation/model/game_init_data.h"
@@ -25,12 +23,11 @@ bool StepOnTile(SimFrame& frame, EntityHandle character, int32_t colliderIndex) 
     Fixed& verticalSpeed = frame.Get<CharacterMover>(character).Velocity.Y;
     if (verticalSpeed < -HardLandingSpeed) verticalSpeed = -CushionedSpeed;
 
-    const std::vector<int32_t>& tiles = GetGameInitData(frame).FallingFloorTilesIndexes;
-    const auto listed = std::ranges::lower_bound(tiles, colliderIndex);
+    const std::optional<int32_t> listed = GetGameInitData(frame).TileOf(colliderIndex);
     auto* states = frame.TrySingleton<FallingFloorTileStates>();
-    if (listed == tiles.end() || *listed != colliderIndex || !states) return false;
+    if (!listed || !states) return false;
 
-    const auto tile = static_cast<int32_t>(listed - tiles.begin());
+    const int32_t tile = *listed;
     if (states->IsOnTimer.IsSet(tile)) return true;
 
     states->IsOnTimer.Set(tile);
