@@ -146,9 +146,8 @@ private:
     }
 
     void CheckBots() const {
-        const bool fillsGrids = data.GameMode == GameMode::Soccer || data.GameMode == GameMode::FallingFloor;
-        const bool createsBots = HasRandomBots() || MapHas<BotsSpawner>() ||
-                                 (fillsGrids && data.WaitAllPlayersReady && MapHas<TeamSpawnGrid>());
+        const bool fillsGrids = !IsCourse(data.GameMode) && data.WaitAllPlayersReady && MapHas<TeamSpawnGrid>();
+        const bool createsBots = HasRandomBots() || MapHas<BotsSpawner>() || fillsGrids;
         if (!createsBots && data.BotsSpawnData.MaxReplacedPlayers <= 0) return;
 
         if (!data.HfsmRoot) Fail("HfsmRoot", "the level's bots need a graph");

@@ -30,8 +30,7 @@ void BotsReplaceSystem::Handle(SimFrame& frame, const OnPlayerDisconnected& sign
     const int32_t limit = GetGameInitData(frame).BotsSpawnData.MaxReplacedPlayers;
     if (frame.Global<GameGlobals>().ReplacedPlayersCount >= limit) return;
 
-    for (auto [character, link] : frame.Each<PlayerLink>()) {
-        if (link.Player != signal.Player) continue;
+    if (const EntityHandle character = CharacterOf(frame, signal.Player)) {
         frame.Remove<PlayerLink>(character);
         ConvertPlayerIntoBot(frame, character);
     }

@@ -78,8 +78,7 @@ void BotsSpawnSystem::OnInit(SimFrame& frame) {
 }
 
 void BotsSpawnSystem::Handle(SimFrame& frame, const OnGameStarting&) {
-    const GameMode mode = frame.Global<GameGlobals>().GameMode;
-    if (mode == GameMode::Soccer || mode == GameMode::FallingFloor) SpawnAtGrid(frame);
+    if (!IsCourse(frame.Global<GameGlobals>().GameMode)) SpawnAtGrid(frame);
 }
 
 }  // namespace romp

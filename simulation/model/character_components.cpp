@@ -6,6 +6,13 @@
 
 namespace romp {
 
+EntityHandle CharacterOf(const SimFrame& frame, PlayerSlot player) {
+    for (auto [character, link] : frame.Each<PlayerLink>()) {
+        if (link.Player == player) return character;
+    }
+    return {};
+}
+
 bool IsCharacterDead(const SimFrame& frame, EntityHandle character) {
     const auto* state = frame.TryGet<DeathState>(character);
     return state && state->IsDead;

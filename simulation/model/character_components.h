@@ -28,6 +28,9 @@ struct PlayerLink {
     ROMP_FIELDS(Player)
 };
 
+/// The character that the player controls, of which there is at most one.
+EntityHandle CharacterOf(const SimFrame& frame, PlayerSlot player);
+
 /// What the character's player or bot wants in this tick.
 struct InputHolder {
     bool Jump = false;           ///< Pressed this tick.

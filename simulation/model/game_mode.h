@@ -14,4 +14,7 @@ enum class GameMode : int32_t {
 };
 ROMP_ENUM(GameMode, Kelto, Vostrel, Soccer, FallingFloor)
 
+/// A course has checkpoints; the other modes have start grids.
+constexpr bool IsCourse(GameMode mode) { return mode == GameMode::Kelto || mode == GameMode::Vostrel; }
+
 }  // namespace romp

@@ -32,12 +32,7 @@ public:
 
     PlayerSlot Slot() const { return Runner.LocalPlayers().front(); }
 
-    EntityHandle Character() const {
-        for (auto [character, link] : Runner.Verified()->Each<PlayerLink>()) {
-            if (link.Player == Slot()) return character;
-        }
-        return {};
-    }
+    EntityHandle Character() const { return CharacterOf(*Runner.Verified(), Slot()); }
 
     int SkinChangesHeard = 0;
 

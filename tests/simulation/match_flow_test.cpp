@@ -107,6 +107,21 @@ TEST(Spawning, NeedsThePlayersDataAndARealCharacter) {
     EXPECT_EQ(match.Frame().Each<>().Count(), 0);
 }
 
+TEST(Spawning, APlayerControlsOneCharacterAtATime) {
+    TestMatch match{FlatGround()};
+    TestPlayer player = match.Join();
+    LogCapture log;
+
+    player.Send(CommandSpawnPlayerCharacter{player.Slot()})
+        .Send(CommandSpawnPlayerCharacterAtPoint{player.Slot()})
+        .Wait(2);
+    EXPECT_EQ(match.Frame().Each<PlayerID>().Count(), 1);
+    EXPECT_THAT(log.Warnings, SizeIs(2));
+
+    ASSERT_FALSE(player.SetPresent(false).Wait(15).Character());
+    EXPECT_TRUE(match.Spawn(player.SetPresent(true)).Character());
+}
+
 const TestLevel Course = FlatGround(R"(
     {"Position": [0, 0, 3], "StaticCollider": {"Shape": {"Box": [9, 4, 1]}, "Tag": "RespawnPoint", "IsTrigger": true}},
     {"Position": [0, 0, 6], "StaticCollider": {"Shape": {"Box": [9, 4, 1]}, "Tag": "RespawnPoint", "IsTrigger": true}},

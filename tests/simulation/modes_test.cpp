@@ -3,6 +3,7 @@
 
 #include "platform/sim/physics/sim_body.h"
 #include "simulation/model/level_components.h"
+#include "simulation/model/runtime_player.h"
 #include "simulation/model/singleton_components.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/test_match.h"
@@ -67,6 +68,23 @@ TEST(Soccer, ADrawIsALossForEveryone) {
     EXPECT_EQ(match.Count<EventOnGameLoose>(), 2);
 }
 
+TEST(Soccer, NobodyChoosesWhereToAppear) {
+    TestMatch match{Pitch()};
+    TestPlayer player = match.Connect();
+    const FixedVector3 goalMouth{0, 0, 6};
+
+    player.SendData(*RuntimePlayer::ToByteArray({AssetRef<EntityTemplate>::FromName("PlayerCharacter")}))
+        .Send(CommandSpawnPlayerCharacterAtPoint{player.Slot(), goalMouth})
+        .Wait(1);
+    EXPECT_FALSE(player.Character());
+
+    match.Spawn(player);
+    player.Send(CommandSetNewRespawnPosition{player.Character(), goalMouth})
+        .Send(CommandRespawnEntity{player.Character()})
+        .Wait(2);
+    EXPECT_EQ(player.Position(), (FixedVector3{0, 0, -4}));
+}
+
 /// A tile under the first start point, solid ground under the second, and lava below.
 TestLevel Floor(const std::string& tile) {
     return {Grid("None", 0) + R"(,
@@ -94,6 +112,20 @@ TEST(FallingFloor, ATileWearsOutUnderfootAndTheLastOneStandingWins) {
     EXPECT_EQ(match.Events<EventOnGameWin>().at(0).Player, players[1].Slot());
     EXPECT_EQ(MatchState(match.Frame()), GameState::Ended);
     EXPECT_EQ(match.Count<EventOnGameEnded>(), 0);
+}
+
+TEST(FallingFloor, TheFallenStayOutAndALeaverHandsTheWinToTheLastOneStanding) {
+    TestMatch match{Floor(R"({"MaxSteps": 9, "DamageDuration": 9})")};
+    std::vector<TestPlayer> players = match.Start(3);
+
+    players[0].Teleport({0, -6, 0}).Wait(2).Send(CommandRespawnEntity{players[0].Character()}).Wait(2);
+    EXPECT_TRUE(players[0].Get<DeathState>().IsDead);
+    EXPECT_EQ(MatchState(match.Frame()), GameState::Running);
+
+    players[2].SetPresent(false).Wait(20);
+    ASSERT_EQ(match.Count<EventOnGameWin>(), 1);
+    EXPECT_EQ(match.Events<EventOnGameWin>()[0].Player, players[1].Slot());
+    EXPECT_EQ(MatchState(match.Frame()), GameState::Ended);
 }
 
 TEST(FallingFloor, TwoOnATileCountAsOneStep) {

@@ -79,6 +79,19 @@ TEST(Climbing, OnlyAnUntaggedBoxOrAPlatformAtChestHeightIsClimbed) {
     }
 }
 
+TEST(Climbing, TheDeadDoNotClimbAndARespawnEndsAClimb) {
+    TestMatch match{FlatGround(R"({"Position": [0, 0, 3], "StaticCollider": {"Shape": {"Box": [4, 2.1, 4]}}})")};
+    TestPlayer player = match.Join().Steer(Ahead).Wait(20).Steer({});
+    ASSERT_TRUE(player.Get<PlayerPlatformController>().ClimbUp);
+
+    player.Send(CommandRespawnEntity{player.Character()}).Wait(30);
+    EXPECT_TRUE(IsNear(player.Position(), {0, 0, 0}, 0.01));
+
+    player.Get<DeathState>().IsDead = true;
+    player.Teleport({0, 0, 0.55_fx}).Wait(30);
+    EXPECT_EQ(player.Position().Y, 0);
+}
+
 TEST(Falling, ALongFallIsReportedOnceAndAHopNotAtAll) {
     TestMatch match{FlatGround()};
     TestPlayer player = match.Join().Tap(InputButtons::Jump).Wait(60);
@@ -115,6 +128,26 @@ TEST(Platforms, AJumperKeepsThePlatformsMotionWhileItFades) {
 
     // Half a second at 2 units a second, fading from all to half.
     EXPECT_NEAR(Real(player.Position().X - takeOff), 0.75, 0.03);
+}
+
+TEST(Platforms, TheirMotionStaysBehindWhenARiderRespawns) {
+    TestMatch match{TestLevel{Ferry}};
+    TestPlayer player = match.Join().Wait(10);
+    player.Get<RespawnPosition>().position = {30, 9, 0};
+
+    player.Send(CommandRespawnEntity{player.Character()}).Wait(30);
+
+    EXPECT_EQ(player.Position().X, 30);
+}
+
+TEST(Platforms, TheirMotionDoesNotDragAJumperAlongAFixedLedge) {
+    TestMatch match{
+        TestLevel{Ferry + R"(, {"Position": [0, 0, 1.45], "StaticCollider": {"Shape": {"Box": [20, 4, 2]}}})"}};
+    TestPlayer player = match.Join().Tap(InputButtons::Jump);
+    ASSERT_TRUE(match.RunUntil([&] { return player.Get<PlayerPlatformController>().ClimbUp; }, 60));
+    const Fixed grip = player.Position().X;
+
+    EXPECT_EQ(player.Wait(30).Position().X, grip);
 }
 
 }  // namespace

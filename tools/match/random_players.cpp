@@ -5,7 +5,6 @@
 #include "platform/sim/frame/sim_transform.h"
 #include "simulation/game_model.h"
 #include "simulation/model/commands.h"
-#include "simulation/model/globals.h"
 #include "simulation/model/runtime_player.h"
 
 namespace romp {
@@ -18,13 +17,6 @@ constexpr int32_t ReadyTick = 3;
 template <class Command>
 Bytes Encoded(const Command& command) {
     return *GameModel().Commands.Encode(command);
-}
-
-EntityHandle CharacterOf(const SimFrame& frame, PlayerSlot player) {
-    for (auto [character, link] : frame.Each<PlayerLink>()) {
-        if (link.Player == player) return character;
-    }
-    return {};
 }
 
 }  // namespace
@@ -89,9 +81,7 @@ Bytes RandomPlayers::ChooseCommand(const SimFrame& frame, PlayerSlot player) {
     if (hostile && OneIn(2)) return ChooseHostileCommand(player, character);
     if (!character) return Encoded(CommandSpawnPlayerCharacter{player});
     if (IsCharacterDead(frame, character) || frame.Has<Finished>(character)) {
-        // Nobody comes back from the falling floor.
-        const bool isOut = frame.Global<GameGlobals>().GameMode == GameMode::FallingFloor;
-        return isOut ? Bytes{} : Encoded(CommandRespawnEntity{character});
+        return Encoded(CommandRespawnEntity{character});
     }
     if (OneIn(20)) return Encoded(CommandChangeSkin{player, fmt::format("skin {}", random.Next(100, 1000))});
     return {};

@@ -6,16 +6,6 @@
 #include "simulation/model/events.h"
 
 namespace romp {
-namespace {
-
-bool HasCharacter(PlayerSlot player) {
-    for (auto [character, link] : DefaultRunner().Verified()->Each<PlayerLink>()) {
-        if (link.Player == player) return true;
-    }
-    return false;
-}
-
-}  // namespace
 
 PlayerCharacterCreator::PlayerCharacterCreator(std::vector<SimTransform> reachedCheckpoints)
     : reachedCheckpoints(std::move(reachedCheckpoints)),
@@ -28,7 +18,7 @@ void PlayerCharacterCreator::TrySpawnPlayerEntity() {
     if (!player) return Log::Warning("Cant find local player");
     waitingForPlayer.Reset();
     // Someone who is back before a bot took over still has theirs.
-    if (!HasCharacter(player)) SpawnPlayerEntity(player);
+    if (!CharacterOf(*DefaultRunner().Verified(), player)) SpawnPlayerEntity(player);
 }
 
 void PlayerCharacterCreator::SpawnPlayerEntity(PlayerSlot player) const {

@@ -3,6 +3,7 @@
 #include "platform/sim/frame/sim_frame.h"
 #include "platform/sim/frame/sim_transform.h"
 #include "platform/sim/physics/physics_queries.h"
+#include "simulation/model/character_components.h"
 #include "simulation/model/character_configs.h"
 #include "simulation/model/collider_tags.h"
 #include "simulation/model/curve_motion.h"
@@ -32,6 +33,8 @@ void CheckRaycastCollision(const SimFrame& frame, PlayerPlatformController& cont
 
     if (hit->Static) {
         if (hit->Static->Shape.Kind != ShapeKind::Box || hit->Static->Tag == WallTag) return;
+        // Nothing fades during a climb, so a platform's motion would drag the climber off this ledge.
+        controller.DropMotion();
     } else {
         if (!frame.Has<Platform>(hit->Entity)) return;
         controller.RecordContact(frame, hit->Entity);
@@ -41,14 +44,18 @@ void CheckRaycastCollision(const SimFrame& frame, PlayerPlatformController& cont
     controller.ClimbUpPosition = hit->Point;
 }
 
-void DisableMovement(PlayerPlatformController& controller, SimTransform& transform) {
-    if (controller.YMovementAccumulatedTime <= ClimbSeconds) return;
+void EndClimb(PlayerPlatformController& controller) {
     controller.ClimbUp = false;
     controller.ClimbUpPosition = FixedVector3::Zero();
     controller.YMovementAccumulatedTime = 0;
     controller.LastMovementCurveEvaluation = 0;
     controller.EntityPlatform = {};
     controller.DropMotion();
+}
+
+void DisableMovement(PlayerPlatformController& controller, SimTransform& transform) {
+    if (controller.YMovementAccumulatedTime <= ClimbSeconds) return;
+    EndClimb(controller);
     transform.Position += transform.Forward() * FinalStep;
 }
 
@@ -56,6 +63,7 @@ void DisableMovement(PlayerPlatformController& controller, SimTransform& transfo
 
 void UpSystem::Update(SimFrame& frame) {
     for (auto [character, controller, transform] : frame.Each<PlayerPlatformController, SimTransform>()) {
+        if (IsCharacterDead(frame, character)) continue;
         if (controller.ClimbUp) {
             Lift(frame, controller, transform);
         } else {
@@ -65,6 +73,10 @@ void UpSystem::Update(SimFrame& frame) {
         if (const auto* platform = frame.TryGet<Platform>(controller.EntityPlatform))
             controller.InheritMotion(*platform);
     }
+}
+
+void UpSystem::Handle(SimFrame& frame, const OnRespawnEntity& signal) {
+    if (auto* controller = frame.TryGet<PlayerPlatformController>(signal.Character)) EndClimb(*controller);
 }
 
 }  // namespace romp

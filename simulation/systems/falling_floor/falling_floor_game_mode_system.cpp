@@ -1,8 +1,6 @@
 #include "simulation/systems/falling_floor/falling_floor_game_mode_system.h"
 
 #include "platform/sim/bots/bot_agent.h"
-#include "platform/sim/frame/sim_frame.h"
-#include "simulation/model/character_components.h"
 #include "simulation/model/events.h"
 #include "simulation/model/game_init_data.h"
 #include "simulation/model/globals.h"
@@ -32,6 +30,11 @@ PlayerSlot LastPlayerRef(const SimFrame& frame) {
     return aliveCount == 1 ? survivor : PlayerSlot{};
 }
 
+void EndIfOneIsLeft(SimFrame& frame) {
+    if (HasAliveBots(frame) || !LastPlayerRef(frame)) return;
+    frame.Raise(OnGameEnded{frame.Global<GameGlobals>().GameController});
+}
+
 }  // namespace
 
 void FallingFloorGameModeSystem::OnInit(SimFrame& frame) {
@@ -49,8 +52,14 @@ void FallingFloorGameModeSystem::Handle(SimFrame& frame, const OnEntityDeath& si
     if (const auto* link = frame.TryGet<PlayerLink>(signal.Entity)) {
         frame.Events().Raise(EventOnGameLoose{.Player = link->Player});
     }
-    if (!HasAliveBots(frame) && LastPlayerRef(frame))
-        frame.Raise(OnGameEnded{frame.Global<GameGlobals>().GameController});
+    EndIfOneIsLeft(frame);
+}
+
+void FallingFloorGameModeSystem::Handle(SimFrame& frame, const OnComponentRemoved<DeathState>& signal) {
+    if (MatchState(frame) != GameState::Running || signal.Component.IsDead) return;
+    // The character is still in the frame, and must not count as a survivor.
+    signal.Component.IsDead = true;
+    EndIfOneIsLeft(frame);
 }
 
 void FallingFloorGameModeSystem::Handle(SimFrame& frame, const OnGameEnded&) {

@@ -14,6 +14,13 @@ FixedVector3 OnAxes(const FixedVector3& vector, PlatformAxis axes) {
             IsFlagSet(axes, PlatformAxis::Z) ? vector.Z : 0};
 }
 
+void StepOff(SimFrame& frame, EntityHandle character) {
+    if (auto* controller = frame.TryGet<PlayerPlatformController>(character)) {
+        controller->Entity = {};
+        controller->CollidingWithPlatform = false;
+    }
+}
+
 }  // namespace
 
 void PlatformInertiaSystem::Update(SimFrame& frame) {
@@ -41,6 +48,10 @@ void PlatformInertiaSystem::Handle(SimFrame& frame, const OnEntityDeath& signal)
     }
 }
 
+void PlatformInertiaSystem::Handle(SimFrame& frame, const OnRespawnEntity& signal) {
+    if (auto* controller = frame.TryGet<PlayerPlatformController>(signal.Character)) controller->DropMotion();
+}
+
 void PlatformFollowSystem::Update(SimFrame& frame) {
     for (auto [character, transform, controller] : frame.Each<SimTransform, PlayerPlatformController>()) {
         if (!std::exchange(controller.CollidingWithPlatform, false)) continue;
@@ -52,11 +63,8 @@ void PlatformFollowSystem::Update(SimFrame& frame) {
     }
 }
 
-void PlatformFollowSystem::Handle(SimFrame& frame, const OnEntityDeath& signal) {
-    if (auto* controller = frame.TryGet<PlayerPlatformController>(signal.Entity)) {
-        controller->Entity = {};
-        controller->CollidingWithPlatform = false;
-    }
-}
+void PlatformFollowSystem::Handle(SimFrame& frame, const OnEntityDeath& signal) { StepOff(frame, signal.Entity); }
+
+void PlatformFollowSystem::Handle(SimFrame& frame, const OnRespawnEntity& signal) { StepOff(frame, signal.Character); }
 
 }  // namespace romp

@@ -16,6 +16,18 @@ namespace {
 
 constexpr Fixed FullHealth = 100;
 
+void ExecuteRespawnCommands(SimFrame& frame) {
+    // Whoever falls off the falling floor is out for good.
+    if (GetGameInitData(frame).GameMode == GameMode::FallingFloor) return;
+    ForEachCommand<CommandRespawnEntity>(frame, [&](const auto& command) { command.Execute(frame); });
+}
+
+void ExecuteSetRespawnPositionCommands(SimFrame& frame) {
+    // This is for picking a checkpoint. On a pitch it would let a player appear anywhere.
+    if (!IsCourse(GetGameInitData(frame).GameMode)) return;
+    ForEachCommand<CommandSetNewRespawnPosition>(frame, [&](const auto& command) { command.Execute(frame); });
+}
+
 /// One of the level's bot start points, or for a bot perhaps one of its spawners. None when there are none.
 std::optional<SimTransform> DrawRespawnPoint(SimFrame& frame, EntityHandle character) {
     const GameInitData::BotsSpawnDataHolder& data = GetGameInitData(frame).BotsSpawnData;
@@ -64,9 +76,8 @@ void RespawnEntities(SimFrame& frame) {
 }  // namespace
 
 void RespawnSystem::Update(SimFrame& frame) {
-    const auto execute = [&](const auto& command) { command.Execute(frame); };
-    ForEachCommand<CommandRespawnEntity>(frame, execute);
-    ForEachCommand<CommandSetNewRespawnPosition>(frame, execute);
+    ExecuteRespawnCommands(frame);
+    ExecuteSetRespawnPositionCommands(frame);
     RespawnAtRandomRespawnPoint(frame);
     RespawnEntities(frame);
 }

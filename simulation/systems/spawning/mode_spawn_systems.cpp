@@ -22,9 +22,7 @@ SimTransform TakeGridPoint(SimFrame& frame, const TeamSpawnGrid& grid, EntityHan
 
 }  // namespace
 
-bool KeltoPlayerSpawnSystem::IsActiveGameMode(GameMode mode) const {
-    return mode == GameMode::Kelto || mode == GameMode::Vostrel;
-}
+bool KeltoPlayerSpawnSystem::IsActiveGameMode(GameMode mode) const { return IsCourse(mode); }
 
 SimTransform KeltoPlayerSpawnSystem::GetStartSpawnPoint(SimFrame& frame, EntityHandle, PlayerSlot player) const {
     const auto* point = frame.TryGet<SimTransform>(frame.Each<SpawnPoint>().First());

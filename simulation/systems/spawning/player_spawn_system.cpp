@@ -34,7 +34,8 @@ void PlayerSpawnSystem::OnInit(SimFrame& frame) {
 void PlayerSpawnSystem::Update(SimFrame& frame) {
     if (!isActiveGameMode) return;
     ExecuteSpawnPlayerEntityCommands(frame);
-    ExecuteSpawnPlayerEntityAtPointCommands(frame);
+    // Where there are no checkpoints to resume at, choosing one's own start would only be a way to cheat.
+    if (IsCourse(GetGameInitData(frame).GameMode)) ExecuteSpawnPlayerEntityAtPointCommands(frame);
 }
 
 void PlayerSpawnSystem::Handle(SimFrame& frame, const OnPlayerDataSet& signal) {
@@ -59,6 +60,10 @@ void PlayerSpawnSystem::ExecuteSpawnPlayerEntityAtPointCommands(SimFrame& frame)
 }
 
 EntityHandle PlayerSpawnSystem::CreatePlayerCharacter(SimFrame& frame, PlayerSlot player) const {
+    if (CharacterOf(frame, player)) {
+        Log::Warning("Player {} asked for a second character", player.Index());
+        return {};
+    }
     const std::optional<RuntimePlayer> data = frame.GetPlayerData<RuntimePlayer>(player);
     if (!data) {
         Log::Warning("Player {} asked for a character before sending its data", player.Index());

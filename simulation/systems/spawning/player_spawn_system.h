@@ -21,7 +21,7 @@ protected:
 private:
     void ExecuteSpawnPlayerEntityCommands(SimFrame& frame) const;
     void ExecuteSpawnPlayerEntityAtPointCommands(SimFrame& frame) const;
-    /// None, with a warning, when the player's data is missing or names no character.
+    /// None, with a warning, when the player has one already, or its data is missing or names no character.
     EntityHandle CreatePlayerCharacter(SimFrame& frame, PlayerSlot player) const;
 
     bool isActiveGameMode = false;
