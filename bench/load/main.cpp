@@ -80,6 +80,7 @@ bool Measure(int rooms, std::chrono::seconds duration) {
     }
     Counters counters{};
     std::vector<std::jthread> threads;
+    threads.reserve(groups.size());
     for (auto& group : groups) threads.emplace_back(Play, std::ref(group), std::ref(counters));
 
     serveFor(WarmUp);

@@ -16,7 +16,7 @@ Fixed Sqrt(Fixed value) {
 std::string ToString(Fixed value) {
     constexpr uint64_t one = Fixed::RawOne;
     const uint64_t size = Magnitude(value.Raw);
-    const std::string whole = (value < 0 ? "-" : "") + std::to_string(size / one);
+    std::string whole = (value < 0 ? "-" : "") + std::to_string(size / one);
     const uint64_t steps = size % one;
     if (steps == 0) return whole;
 

@@ -12,6 +12,7 @@ void ValidateCollider(const Json& collider, const SimShape& shape, uint8_t layer
 StaticWorld::StaticWorld(std::vector<StaticCollider> list) : colliders(std::move(list)) {
     for (int32_t index = 0; index < std::ssize(colliders); ++index) AddPieces(index);
     std::vector<SimBounds> boxes;
+    boxes.reserve(pieces.size());
     for (const Piece& piece : pieces) boxes.push_back(piece.Form.Bounds());
     grid = StaticGrid{std::move(boxes)};
 }
