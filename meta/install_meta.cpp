@@ -6,6 +6,7 @@
 #include "meta/customisation/skin_appliers.h"
 #include "meta/economy/currency_manager.h"
 #include "meta/economy/shop_manager.h"
+#include "meta/meta_screens.h"
 #include "meta/progression/battle_pass_manager.h"
 #include "meta/progression/daily_bonus_manager.h"
 #include "meta/services/ads/ads.h"
@@ -54,6 +55,7 @@ void InstallMeta(Engine& engine, const std::string& dataFolder) {
     RegisterCustomisation(engine.Components());
     RegisterRewards(engine.Components());
     RegisterServices(engine.Components());
+    RegisterMetaScreens(engine.Components());
 
     engine.AddStartUpHook(AnalyticsActivator::Activate);
     engine.AddStartUpHook(AttributionInitializer::Initialize);

@@ -2,6 +2,9 @@
 
 #include "client/front_end/connection/ui_connecting.h"
 #include "client/front_end/connection/ui_reconnecting.h"
+#include "client/front_end/extras/rate_us_manager.h"
+#include "client/front_end/extras/ui_currency.h"
+#include "client/front_end/extras/ui_thanks_for_installing.h"
 #include "client/front_end/levels/select_level_view.h"
 #include "client/front_end/menu/application_manager.h"
 #include "client/front_end/menu/play_auto.h"
@@ -68,6 +71,12 @@ void RegisterSettings(ComponentRegistry& registry) {
     registry.Add<UIButton_LanguageItem>();
 }
 
+void RegisterExtras(ComponentRegistry& registry) {
+    registry.Add<UICurrency>();
+    registry.Add<UIThanksForInstalling>().Operation("AddFreeSkin", &UIThanksForInstalling::AddFreeSkin);
+    registry.Add<RateUsManager>();
+}
+
 }  // namespace
 
 void RegisterFrontEndComponents(ComponentRegistry& registry) {
@@ -77,6 +86,7 @@ void RegisterFrontEndComponents(ComponentRegistry& registry) {
     RegisterConnection(registry);
     RegisterRoom(registry);
     RegisterSettings(registry);
+    RegisterExtras(registry);
 }
 
 }  // namespace romp

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "meta/progression/battle_pass_database.h"
+#include "platform/engine/ui/theme.h"
 
 namespace romp {
 
@@ -24,6 +25,7 @@ struct ShopItem {
     LocalizedString title;       ///< {AMOUNT} stands for `value`.
     LocalizedString description;
     Sprite icon;
+    ThemeColor color = ThemeColor::Named("Card");  ///< Of its card.
     PaymentType paymentType = PaymentType::Free;
     float price = 0;
     int value = 0;  ///< Coins or gems granted.
@@ -34,8 +36,8 @@ struct ShopItem {
     ShopItemCategory itemCategory = ShopItemCategory::None;
     bool ShowSuccessMessage = true;
 
-    ROMP_FIELDS(productId, canBePurchased, title, description, icon, paymentType, price, value, vipDuration, skinMesh,
-                battlePass, itemType, itemCategory, ShowSuccessMessage)
+    ROMP_FIELDS(productId, canBePurchased, title, description, icon, color, paymentType, price, value, vipDuration,
+                skinMesh, battlePass, itemType, itemCategory, ShowSuccessMessage)
 
     /// In the current language.
     std::string LocalizedTitle() const { return title.Text({{AmountParameterKey, std::to_string(value)}}); }

@@ -2,9 +2,22 @@
 
 #include "client/front_end/menu/ui_main.h"
 #include "client/game_setup.h"
+#include "meta/customisation/screens/free_skin_screens.h"
+#include "meta/progression/screens/ui_daily_modal.h"
 #include "tests/support/meta_app.h"
 
 namespace romp {
+namespace {
+
+class OfferCloser final : public EngineService {
+    void Run(FramePhase phase) override {
+        if (phase != FramePhase::Follow) return;
+        if (auto* daily = Scenes().Find<UIDailyModal>()) daily->Object().SetActive(false);
+        if (auto* freeSkin = Scenes().Find<UIFreeSkinModal>()) freeSkin->Object().SetActive(false);
+    }
+};
+
+}  // namespace
 
 TestGame::TestGame(const TestGameOptions& options)
     : TestMachine{options.Server},
@@ -13,6 +26,7 @@ TestGame::TestGame(const TestGameOptions& options)
       server{options.Server} {
     const UserKey key = UserKey::LoadOrCreate(DataFolder + "/user.key");
     InstallGame(Get(), std::make_unique<NetworkAccess>(Net, key), DataFolder);
+    if (options.ClosesOffers) Get().AddService(std::make_unique<OfferCloser>());
     if (server) steppingWithServer = server->OnFrame.Subscribe([this] { TestEngine::Step(); });
 }
 

@@ -13,6 +13,8 @@ struct TestGameOptions {
     /// Two games that are given the same folder in turn are one installation, restarted. With none, nothing is kept.
     const TemporaryFolder* Data = nullptr;
     std::uint64_t RandomSeed = 1;
+    /// Shuts the daily bonus and the free skin, which open by themselves over the menu, before they are seen.
+    bool ClosesOffers = true;
 };
 
 namespace detail {

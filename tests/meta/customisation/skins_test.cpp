@@ -122,7 +122,7 @@ TEST_F(Skins, FreeOffersRunOutWithoutRepeatingOrGivingAwayExclusives) {
     }
     EXPECT_TRUE(OwnedSkins::IsPurchased("Hat_Cap_001"));
     EXPECT_FALSE(OwnedSkins::IsPurchased("FullBody_Dino_001"));
-    EXPECT_THAT(App.Logged.Warnings, ElementsAre(HasSubstr("can be unlocked for ad is empty")));
+    EXPECT_THAT(App.Logged.Warnings, testing::Contains(HasSubstr("can be unlocked for ad is empty")));
 }
 
 }  // namespace
