@@ -16,7 +16,7 @@ constexpr float FadeSeconds = 0.2f;
 }  // namespace
 
 void StartCountdownView::OnCreate() {
-    PlayTween(*this, FadeTo(*waitingForOtherPlayersLabel, 0, 0)).Finish();
+    waitingForOtherPlayersLabel->Tint.A = 0;
     ListenToEvent(*this, &StartCountdownView::OnStartingTimerTick);
 }
 

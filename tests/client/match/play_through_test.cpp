@@ -1,10 +1,12 @@
 #include <gmock/gmock.h>
 
 #include "client/match/characters/player_view_provider.h"
+#include "meta/economy/currency_manager.h"
 #include "platform/engine/render/camera/camera.h"
 #include "platform/views/fixed_conversions.h"
 #include "platform/views/sim_host.h"
 #include "tests/support/course_autopilot.h"
+#include "tests/support/meta_app.h"
 #include "tests/support/test_game.h"
 
 namespace romp {
@@ -44,6 +46,51 @@ TEST_P(CourseOnGamepad, CanBeFinished) {
 
 INSTANTIATE_TEST_SUITE_P(Shipped, CourseOnGamepad, testing::Values("L1_Meadow", "L2_Spire", "L5_Foundry"),
                          [](const auto& level) { return level.param; });
+
+TEST(Tutorial, TeachesOneThingAtATimeAndPaysAtTheFinish) {
+    TestGame game;
+    ScreenDriver& screen = game.Screen;
+    game.Launch();
+    ASSERT_TRUE(game.RunUntil([&] { return screen.IsShown("MoveHint"); }));
+    EXPECT_FALSE(screen.IsShown("JumpButton") || screen.IsShown("SprintButton"));
+
+    CourseAutopilot pilot;
+    const auto playUntil = [&](const char* shown) {
+        EXPECT_THAT(screen.LayoutFaults(), testing::IsEmpty()) << "before " << shown;
+        const EntityHandle player = game.The<PlayerViewProvider>().PlayerView()->Entity();
+        const bool reached = game.RunUntil([&] {
+            PlayOnGamepad(pilot.Play(*DefaultRunner().Predicted(), player));
+            return screen.IsShown(shown);
+        });
+        PlayOnGamepad({});
+        game.RunFor(0.5);
+        return reached;
+    };
+    ASSERT_TRUE(playUntil("TurnHint"));
+    game.RunFor(3);
+    EXPECT_FALSE(screen.IsShown("MoveHint"));
+    ASSERT_TRUE(game.RunUntil([&] {
+        UserInput().Post(MouseMoveEvent{{}, {10, 0}});
+        return screen.IsShown("MoveHint");
+    }));
+    EXPECT_NEAR(ToEuler(Camera::Main()->GetTransform().Rotation()).y, 75, 10);
+
+    ASSERT_TRUE(playUntil("JumpHint"));
+    EXPECT_TRUE(screen.IsShown("JumpButton") && !screen.IsShown("SprintButton"));
+    ASSERT_TRUE(playUntil("SprintHint"));
+    EXPECT_TRUE(screen.IsShown("JumpButton") && screen.IsShown("SprintButton"));
+    ASSERT_TRUE(playUntil("WinScreen"));
+
+    AwaitAds(game);
+    screen.Press("ClaimButton");
+    WatchAd(game);
+    game.RunFor(0.5);
+    screen.Press("MainMenuButton");
+    ASSERT_TRUE(game.RunUntil([&] { return screen.IsShown("MainPanel"); }));
+    EXPECT_EQ(CurrencyManager::Instance().LoadCoins(), 52);
+    EXPECT_FALSE(UserInput().IsPointerLocked());
+    EXPECT_THAT(game.Logged.Errors, testing::IsEmpty());
+}
 
 }  // namespace
 }  // namespace romp

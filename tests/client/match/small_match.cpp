@@ -12,10 +12,14 @@
 namespace romp {
 
 SmallMatch::SmallMatch(const TestLevel& level, const std::string& sceneObjects, TestServer* server)
-    : TestGame{{.Server = server}} {
-    const std::string view = fmt::format(
-        R"({{"objects": [{} {{"Template": "match/Rig", "With": {{"Duration": 1, "Mode": {{"SoccerBootstrap": {{}}}}}}}}]}})",
-        sceneObjects);
+    : SmallMatch{level, sceneObjects, R"({"SoccerBootstrap": {}})", {.Server = server}} {}
+
+SmallMatch::SmallMatch(const TestLevel& level, const std::string& sceneObjects, const std::string& mode,
+                       const TestGameOptions& options)
+    : TestGame{options} {
+    const std::string view =
+        fmt::format(R"({{"objects": [{} {{"Template": "match/Rig", "With": {{"Duration": 1, "Mode": {}}}}}]}})",
+                    sceneObjects, mode);
     Json file = level.AsSource().ReadJson("levels/Test.json");
     Files.Add("levels/Test.json", file.Set("View", Json::Parse(view, "View")).Dump());
     LaunchToMenu();

@@ -13,6 +13,9 @@ public:
     /// `sceneObjects` are added to the level's scene: JSON objects, each followed by a comma.
     explicit SmallMatch(const TestLevel& level = FlatGround(), const std::string& sceneObjects = "",
                         TestServer* server = nullptr);
+    /// The same with a mode's object in the rig.
+    SmallMatch(const TestLevel& level, const std::string& sceneObjects, const std::string& mode,
+               const TestGameOptions& options);
 
     /// Loads the level offline, and runs until the local player has a view. The intro lasts a second.
     void Enter();
