@@ -42,6 +42,15 @@ void SpawnEntityAtPoint(SimFrame& frame, EntitySpawnerByPoints& spawner) {
     frame.Resolve(spawner.Spawned).Add(entity);
 }
 
+void InitializeSpawnersByPoints(SimFrame& frame) {
+    for (auto [entity, spawner] : frame.Each<EntitySpawnerByPoints>()) {
+        spawner.SpawnPauseTimer = ResetTimer(frame, spawner);
+        for (const EntityHandle marker : frame.Resolve(spawner.SpawnPointsRefs)) {
+            frame.Resolve(spawner.SpawnPoints).Add(frame.Get<SimTransform>(marker).Position);
+        }
+    }
+}
+
 void UpdateSpawners(SimFrame& frame) {
     for (auto [entity, spawner, transform] : frame.Each<EntitySpawner, SimTransform>()) {
         const Fixed alive = RemoveUnExistsEntities(frame, spawner.Spawned);
@@ -63,14 +72,7 @@ void UpdateSpawnersByPoints(SimFrame& frame) {
 
 }  // namespace
 
-void EntitySpawnSystem::OnInit(SimFrame& frame) {
-    for (auto [entity, spawner] : frame.Each<EntitySpawnerByPoints>()) {
-        spawner.SpawnPauseTimer = ResetTimer(frame, spawner);
-        for (const EntityHandle marker : frame.Resolve(spawner.SpawnPointsRefs)) {
-            frame.Resolve(spawner.SpawnPoints).Add(frame.Get<SimTransform>(marker).Position);
-        }
-    }
-}
+void EntitySpawnSystem::OnInit(SimFrame& frame) { InitializeSpawnersByPoints(frame); }
 
 void EntitySpawnSystem::Update(SimFrame& frame) {
     UpdateSpawners(frame);

@@ -17,6 +17,8 @@ Fixed& TimeOf(Rotation& rotation, int axis) {
     return axis == 0 ? rotation.XAccumulatedTime : axis == 1 ? rotation.YAccumulatedTime : rotation.ZAccumulatedTime;
 }
 
+Fixed GetRandomTime(SimFrame& frame, const FixedCurve& curve) { return frame.Random().Next(Fixed{0}, curve.Length()); }
+
 void RotateInternal(const RotationConfig& config, Rotation& rotation, SimTransform& transform) {
     if (config.Amplitude == 0) return;
     const int axis = ToUnderlying(config.RotationAxis);
@@ -42,9 +44,7 @@ void RotationSystem::OnInit(SimFrame& frame) {
         rotation.InitialRotation = transform.Rotation.ToEuler();
         if (!rotation.RandomInitialAccumulation) continue;
         const RotationConfig& config = frame.Assets().Get(rotation.Config);
-        for (int axis = 0; axis < 3; ++axis) {
-            TimeOf(rotation, axis) = frame.Random().Next(Fixed{0}, CurveOf(config, axis).Length());
-        }
+        for (int axis = 0; axis < 3; ++axis) TimeOf(rotation, axis) = GetRandomTime(frame, CurveOf(config, axis));
     }
 }
 

@@ -35,13 +35,15 @@ std::optional<SimTransform> DrawRespawnPoint(SimFrame& frame, EntityHandle chara
     const int extraCount =
         frame.Has<BotAgent>(character) && data.IncludeInitialsSpawnPointsToRespawn ? spawners.Count() : 0;
 
-    int index = frame.Random().Next(0, data.maxSpawnPointToSpawnBot + extraCount);
+    const int index = frame.Random().Next(0, data.maxSpawnPointToSpawnBot + extraCount);
     if (index < data.maxSpawnPointToSpawnBot) {
         return SimTransform{data.SpawnPoints[index].Position, data.SpawnPoints[index].Rotation};
     }
     if (extraCount == 0) return std::nullopt;
+
+    int toSkip = index - data.maxSpawnPointToSpawnBot;
     for (auto [entity, spawner, transform] : spawners) {
-        if (index-- == data.maxSpawnPointToSpawnBot) return transform;
+        if (toSkip-- == 0) return transform;
     }
     return std::nullopt;
 }
