@@ -4,6 +4,7 @@
 #include <map>
 
 #include "platform/engine/scene/reference_lookup.h"
+#include "platform/engine/ui/controls/button.h"
 #include "platform/engine/ui/canvas.h"
 #include "platform/engine/ui/canvas_system.h"
 #include "platform/engine/ui/controls/scroll_list.h"
@@ -144,6 +145,16 @@ void ScreenDriver::Slide(std::string_view name, float share) {
     app.TouchDown(pointAt(slider->Share()));
     app.TouchMove(pointAt(share));
     app.TouchUp(pointAt(share));
+}
+
+std::vector<SceneObject*> ScreenDriver::PressableButtons() {
+    app.Get().MakeCurrent();
+    Canvases().LayOut();
+    std::vector<SceneObject*> pressable;
+    for (const Button* button : Scenes().FindAll<Button>()) {
+        if (button->Interactable && Obstacle(button->Object()).empty()) pressable.push_back(&button->Object());
+    }
+    return pressable;
 }
 
 Vector2 ScreenDriver::PointOf(std::string_view name, Vector2 fraction) {

@@ -26,6 +26,9 @@ public:
     /// Whether it is on the screen, uncovered and interactable.
     testing::AssertionResult CanPress(std::string_view name);
 
+    /// Every button that could be pressed now.
+    std::vector<SceneObject*> PressableButtons();
+
     /// Taps its centre, after swiping it into view if it is in a scroll list. Of several of that name, the first that
     /// is not covered. A control that is not interactable is tapped all the same.
     void Press(std::string_view name);
