@@ -67,9 +67,11 @@ public:
 
 private:
     void Launch() {
-        const LocalTime later = game ? game->Date.Now + std::chrono::hours{random.Integer(-2, 30)} : ManualCalendar{}.Now;
+        const LocalTime later =
+            game ? game->Date.Now + std::chrono::hours{random.Integer(-2, 30)} : ManualCalendar{}.Now;
         game.reset();
-        game.emplace(TestGameOptions{.Server = &server, .Data = &data, .RandomSeed = static_cast<uint64_t>(random.Integer(1, 1000))});
+        game.emplace(TestGameOptions{
+            .Server = &server, .Data = &data, .RandomSeed = static_cast<uint64_t>(random.Integer(1, 1000))});
         game->Date.Now = later;
         game->Launch();
     }

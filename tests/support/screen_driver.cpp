@@ -4,9 +4,9 @@
 #include <map>
 
 #include "platform/engine/scene/reference_lookup.h"
-#include "platform/engine/ui/controls/button.h"
 #include "platform/engine/ui/canvas.h"
 #include "platform/engine/ui/canvas_system.h"
+#include "platform/engine/ui/controls/button.h"
 #include "platform/engine/ui/controls/scroll_list.h"
 #include "platform/engine/ui/controls/slider.h"
 #include "platform/engine/ui/graphics/label.h"
