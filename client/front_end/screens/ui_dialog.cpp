@@ -17,6 +17,7 @@ void UIDialog::Show(std::string_view headline, std::string_view text, std::funct
     if (!dialog) return LogUnshown(headline, text, onHide);
     if (IsScreenVisible()) return;
 
+    AudioSystem::Play(SoundType::Notification);
     // Some of these texts quote what a server sent.
     dialog->Headline->SetText(PlainText(headline));
     dialog->Text->SetText(PlainText(text, LineBreaks::Keep));
@@ -35,7 +36,6 @@ void UIDialog::Present(const LocalizedDialogData& data, std::function<void()> ac
 }
 
 void UIDialog::Open(std::function<void()> action) {
-    AudioSystem::Play(SoundType::Notification);
     ShowScreen();
     onHide = std::move(action);
 }

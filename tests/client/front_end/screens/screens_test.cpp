@@ -2,6 +2,8 @@
 
 #include "client/front_end/screens/screen_components.h"
 #include "client/front_end/screens/ui_dialog.h"
+#include "meta/services/sound/audio_system.h"
+#include "platform/engine/audio/sound_source.h"
 #include "platform/engine/scene/object_template.h"
 #include "tests/support/screen_driver.h"
 
@@ -103,6 +105,20 @@ TEST_F(MenuScreens, ALocalizedMessageReplacesOnlyWhatItNames) {
     app.Step();
     app.Press(Key::Escape);
     EXPECT_THAT(WhatHappened(), ElementsAre("lacking"));
+}
+
+TEST_F(MenuScreens, OnlyAPlainMessageThatIsShownChimes) {
+    AudioSystem::Initialize();
+    OpenDialogScene();
+    const Subscription listening =
+        Mixer().OnPlay.Subscribe([](const SoundSource& source) { happened().push_back(source.Clip.Name()); });
+    UIDialog::ShowLocalized({.Header = {"common.free"}});
+    UIDialog::Show("Dropped", "The dialog is open");
+    EXPECT_THAT(WhatHappened(), IsEmpty());
+
+    UIDialog::HideScreen();
+    UIDialog::Show("Shown", "The dialog was closed");
+    EXPECT_THAT(WhatHappened(), ElementsAre("Notification"));
 }
 
 TEST_F(MenuScreens, WithNoDialogAMessageIsLoggedAndItsActionRuns) {
