@@ -8,6 +8,7 @@
 #include <future>
 
 #include "platform/base/log.h"
+#include "platform/engine/host/muted_standard_error.h"
 
 namespace romp {
 namespace {
@@ -118,9 +119,14 @@ private:
     std::map<const SoundClip*, ClipBuffer> buffers;
 };
 
+ALCdevice* OpenDefaultOutput() {
+    const MutedStandardError muted;
+    return alcOpenDevice(nullptr);
+}
+
 }  // namespace
 
-std::unique_ptr<SoundDevice> OpenSystemSoundDevice() { return MakeOpenAlDevice(alcOpenDevice(nullptr), nullptr); }
+std::unique_ptr<SoundDevice> OpenSystemSoundDevice() { return MakeOpenAlDevice(OpenDefaultOutput(), nullptr); }
 
 std::unique_ptr<SoundDevice> MakeOpenAlDevice(ALCdevice* device, const int* contextAttributes) {
     DeviceHandle owned{device, alcCloseDevice};

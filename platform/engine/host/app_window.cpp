@@ -6,6 +6,8 @@
 #include <stdexcept>
 #include <utility>
 
+#include "platform/engine/host/muted_standard_error.h"
+
 namespace romp {
 namespace {
 
@@ -29,7 +31,7 @@ AppWindow::VideoSystem::VideoSystem() {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft LandscapeRight");
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) FailForNoDisplay(SDL_GetError());
+    if (const MutedStandardError muted; SDL_Init(SDL_INIT_VIDEO) != 0) FailForNoDisplay(SDL_GetError());
 
     // Left to itself SDL falls back on a driver that shows nothing, and the game would run unseen.
     const std::string_view driver = SDL_GetCurrentVideoDriver();

@@ -39,12 +39,12 @@ struct Visitor : Component {
 class AppHostDeathTest : public testing::Test {
 protected:
     /// For a child process.
-    [[noreturn]] void RunAndExit(const char* videoDriver, const std::string& scene) {
+    [[noreturn]] void RunAndExit(const char* videoDriver, const std::string& scene, const char* soundDriver = "null") {
         constexpr int SecondsBeforeGivingUp = 120;
         alarm(SecondsBeforeGivingUp);
         for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR", "SDL_VIDEODRIVER"}) unsetenv(name);
         if (videoDriver) setenv("SDL_VIDEODRIVER", videoDriver, 1);
-        setenv("ALSOFT_DRIVERS", "null", 1);
+        setenv("ALSOFT_DRIVERS", soundDriver, 1);
         setenv("ROMP_DATA_DIR", folder.File("data").c_str(), 1);
 
         const auto setUp = [](Engine& engine) {
@@ -69,8 +69,16 @@ TEST_F(AppHostDeathTest, PassesOnInputFocusAndPauseAndSavesOnExit) {
     EXPECT_TRUE(saved.GetInt("Paused") && saved.GetInt("Left"));
 }
 
+TEST_F(AppHostDeathTest, PlaysOnWithNoSoundCardAndSaysSoOnlyInItsOwnWords) {
+    const auto runWithNoCard = [this] {
+        setenv("ALSA_CONFIG_PATH", "/dev/null", 1);
+        RunAndExit("offscreen", "Visit", "alsa");
+    };
+    EXPECT_EXIT(runWithNoCard(), ExitedWithCode(0), testing::Not(testing::HasSubstr("ALSA")));
+}
+
 TEST_F(AppHostDeathTest, SaysWhatIsMissingAndFails) {
-    EXPECT_EXIT(RunAndExit(nullptr, "Visit"), ExitedWithCode(1), "Romp cannot run: No display");
+    EXPECT_EXIT(RunAndExit(nullptr, "Visit"), ExitedWithCode(1), "^Romp cannot run: No display[^\n]*\n$");
     EXPECT_EXIT(RunAndExit("dummy", "Visit"), ExitedWithCode(1), "Romp cannot run: OpenGL ES 3.0 is not available");
     EXPECT_EXIT(RunAndExit("offscreen", "Lost"), ExitedWithCode(1), "Romp cannot run: .*scenes/Lost.json");
 }
