@@ -12,27 +12,27 @@ using namespace std::chrono;
 
 UniversalTime SystemCalendar::UniversalNow() const { return floor<milliseconds>(system_clock::now()); }
 
-LocalTime SystemCalendar::LocalNow() const {
-    const UniversalTime now = UniversalNow();
-    const std::time_t unixTime = system_clock::to_time_t(now);
+LocalTime SystemCalendar::ToLocal(UniversalTime time) {
+    tzset();  // localtime_r alone would keep the zone that the app started in.
+    const std::time_t unixTime = system_clock::to_time_t(time);
     std::tm local{};
     localtime_r(&unixTime, &local);
-    return LocalTime{now.time_since_epoch() + seconds{local.tm_gmtoff}};
+    return LocalTime{time.time_since_epoch() + seconds{local.tm_gmtoff}};
 }
 
 std::string FormatLocalTime(LocalTime time) {
     const local_days midnight = floor<days>(time);
     const year_month_day date{midnight};
     const hh_mm_ss clock{time - midnight};
-    return fmt::format("{:04}-{:02}-{:02} {:02}:{:02}:{:02}", int{date.year()}, unsigned{date.month()},
+    return fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}", int{date.year()}, unsigned{date.month()},
                        unsigned{date.day()}, clock.hours().count(), clock.minutes().count(), clock.seconds().count());
 }
 
 std::optional<LocalTime> ParseLocalTime(std::string_view text) {
-    constexpr std::string_view Pattern = "0000-00-00 00:00:00";
-    const std::string full = std::string{text} + (text.size() == Pattern.find(' ') ? " 00:00:00" : "");
+    constexpr std::string_view Pattern = "0000-00-00T00:00:00";
+    const std::string full = std::string{text} + (text.size() == Pattern.find('T') ? "T00:00:00" : "");
     const auto fits = [](char given, char wanted) {
-        return wanted == '0' ? given >= '0' && given <= '9' : given == wanted;
+        return wanted == '0' ? given >= '0' && given <= '9' : given == wanted || (wanted == 'T' && given == ' ');
     };
     if (!std::ranges::equal(full, Pattern, fits)) return std::nullopt;
 

@@ -24,16 +24,19 @@ public:
 class SystemCalendar final : public Calendar {
 public:
     UniversalTime UniversalNow() const override;
-    LocalTime LocalNow() const override;
+    LocalTime LocalNow() const override { return ToLocal(UniversalNow()); }
+
+    /// By the time zone as it is set now, with the daylight saving of that moment.
+    static LocalTime ToLocal(UniversalTime time);
 };
 
 /// The current engine's calendar.
 const Calendar& DeviceCalendar();
 
-/// "2031-07-04 18:30:00".
+/// ISO 8601: "2031-07-04T18:30:00".
 std::string FormatLocalTime(LocalTime time);
 
-/// Reads "2031-07-04 18:30:00" or "2031-07-04"; none for anything else, or a date that does not exist.
+/// Reads that, also with a space for the "T", or "2031-07-04"; none for anything else, or a date that does not exist.
 std::optional<LocalTime> ParseLocalTime(std::string_view text);
 
 }  // namespace romp

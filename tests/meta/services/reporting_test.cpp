@@ -40,7 +40,7 @@ TEST(Notifications, LeavingSchedulesRemindersAndComingBackWithdrawsThem) {
 
     std::vector<std::string> times;
     for (const ScheduledNotification& one : onFile().Notifications) times.push_back(one.FireTime);
-    EXPECT_THAT(times, ElementsAre("2027-03-10 16:00:00", "2027-03-11 12:00:00", "2027-03-13 12:00:00"));
+    EXPECT_THAT(times, ElementsAre("2027-03-10T16:00:00", "2027-03-11T12:00:00", "2027-03-13T12:00:00"));
     EXPECT_THAT(onFile().Permissions, ElementsAre("android.permission.POST_NOTIFICATIONS"));
 
     app.Date.Now += std::chrono::days{2};
