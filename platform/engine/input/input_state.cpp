@@ -106,7 +106,10 @@ bool InputState::Take(const TouchEvent& event) {
 }
 
 bool InputState::Take(const TextEvent& event) {
-    if (enteringText) enteredText += event.Text;
+    if (!enteringText) return true;
+    // A frame's text is entered before its keys are obeyed, so what follows a Backspace waits for the next frame.
+    if (typed.any()) return false;
+    enteredText += event.Text;
     return true;
 }
 

@@ -152,6 +152,15 @@ TEST_F(Controls, ADropdownOpensOnTheScreenAndClosesOnAChoiceOrAPressBesideIt) {
     EXPECT_THAT(clicks, testing::Not(testing::Contains("Other")));
 }
 
+TEST_F(Controls, ALetterTypedInTheSameFrameAsABackspaceIsKept) {
+    Show(R"({"Name": "Name", "Template": "ui/TextInput", "TextInput": {"Text": "An"}})");
+    screen.Press("Name");
+    UserInput().Post(KeyEvent{Key::Backspace, true});
+    app.Type("ñ");
+    app.Release(Key::Backspace);
+    EXPECT_EQ(app.The<TextInput>().Text, "Añ");
+}
+
 TEST_F(Controls, TextIsEditedByCharactersUpToItsLimit) {
     Show(
         R"({"Name": "Name", "Template": "ui/TextInput", "With": {"CharacterLimit": 6}, "TextInput": {"Text": "Año"}})");
