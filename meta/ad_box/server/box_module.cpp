@@ -1,22 +1,15 @@
 #include "meta/ad_box/server/box_module.h"
 
 #include <algorithm>
-#include <charconv>
 
 #include "meta/ad_box/ad_box_codes.h"
+#include "platform/base/whole_number.h"
 
 namespace romp {
 namespace {
 
 constexpr int64_t SecondsPerBox = BoxModule::BoxMin * 60;
 constexpr int64_t MaxBoxes = 7;
-
-std::optional<int64_t> ParseUnixTime(const std::string& text) {
-    int64_t time = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), time);
-    if (error != std::errc{} || end != text.data() + text.size() || time < 0) return std::nullopt;
-    return time;
-}
 
 }  // namespace
 
@@ -31,8 +24,8 @@ void BoxModule::OnGetAdsBox(const IncomingRequest& message) {
     if (!profile) return;
 
     const int64_t now = clock.UnixSeconds();
-    std::optional<int64_t> countedFrom = ParseUnixTime(profile->Get(AdBoxCodes::adsBoxTime));
-    if (!countedFrom) {
+    std::optional<int64_t> countedFrom = ParseWholeNumber<int64_t>(profile->Get(AdBoxCodes::adsBoxTime));
+    if (!countedFrom || *countedFrom < 0) {
         countedFrom = now - MaxBoxes * SecondsPerBox;
         profile->Set(AdBoxCodes::adsBoxTime, std::to_string(*countedFrom));
     }

@@ -1,9 +1,9 @@
 #include "platform/engine/render/color.h"
 
-#include <charconv>
 #include <cmath>
 
 #include "platform/base/json.h"
+#include "platform/base/whole_number.h"
 
 namespace romp {
 
@@ -13,15 +13,12 @@ Color Mix(Color from, Color to, float amount) {
 }
 
 void FromJson(const Json& json, Color& color) {
-    const std::string& text = json.AsString();
-    const char* end = text.data() + text.size();
+    const std::string_view text = json.AsString();
     const bool hasAlpha = text.size() == 9;
-    std::uint32_t bits = 0;
-    if (!text.starts_with('#') || (text.size() != 7 && !hasAlpha) ||
-        std::from_chars(text.data() + 1, end, bits, 16).ptr != end) {
-        json.Fail(json.Dump() + " is not a colour; write \"#RRGGBB\" or \"#RRGGBBAA\"");
-    }
-    color = hasAlpha ? Color::Hex(bits >> 8, static_cast<float>(bits & 0xFF) / 255) : Color::Hex(bits);
+    const bool fits = text.starts_with('#') && (text.size() == 7 || hasAlpha);
+    const auto bits = fits ? ParseWholeNumber<std::uint32_t>(text.substr(1), 16) : std::nullopt;
+    if (!bits) json.Fail(json.Dump() + " is not a colour; write \"#RRGGBB\" or \"#RRGGBBAA\"");
+    color = hasAlpha ? Color::Hex(*bits >> 8, static_cast<float>(*bits & 0xFF) / 255) : Color::Hex(*bits);
 }
 
 }  // namespace romp

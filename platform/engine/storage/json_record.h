@@ -17,11 +17,11 @@ std::string RecordToText(const Record& record) {
     return WriteJson(record).Dump();
 }
 
-/// Fields that the text leaves out keep their defaults, and unknown ones are ignored. None for the text
-/// "null". Throws `JsonError` for what is not JSON, or not such a record.
+/// Fields that the text leaves out keep their defaults, and unknown ones are ignored. Throws `JsonError` for what is
+/// not JSON, or not such a record.
 template <class Record>
-std::optional<Record> RecordFromText(std::string_view text) {
-    return ReadJsonAs<std::optional<Record>>(Json::Parse(text, std::string{TypeName<Record>()}), RecordJson{});
+Record RecordFromText(std::string_view text) {
+    return ReadJsonAs<Record>(Json::Parse(text, std::string{TypeName<Record>()}), RecordJson{});
 }
 
 template <class Record>
@@ -36,7 +36,7 @@ std::optional<Record> LoadRecord(std::string_view key) {
     const std::string text = Preferences().GetString(key);
     if (text.empty()) return std::nullopt;
     try {
-        return ReadJsonAs<Record>(Json::Parse(text, std::string{TypeName<Record>()}), RecordJson{});
+        return RecordFromText<Record>(text);
     } catch (const JsonError& error) {
         Log::Error("The saved \"{}\" cannot be read: {}", key, error.what());
         Preferences().SetString(std::string{key} + ".unreadable", text);

@@ -1,9 +1,9 @@
 #include "platform/engine/text/rich_text.h"
 
 #include <algorithm>
-#include <charconv>
 
 #include "platform/base/utf8.h"
+#include "platform/base/whole_number.h"
 
 namespace romp {
 namespace {
@@ -17,21 +17,15 @@ bool Skip(std::string_view& text, std::string_view prefix) {
     return true;
 }
 
-std::optional<unsigned> ParseNumber(std::string_view digits, int base) {
-    unsigned number = 0;
-    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number, base);
-    if (error != std::errc{} || end != digits.data() + digits.size()) return std::nullopt;
-    return number;
-}
-
 std::optional<Color> ParseColor(std::string_view text) {
     if (text == "white") return Color{};
-    const auto rgb = Skip(text, "#") && text.size() == 6 ? ParseNumber(text, 16) : std::nullopt;
+    const auto rgb = Skip(text, "#") && text.size() == 6 ? ParseWholeNumber<unsigned>(text, 16) : std::nullopt;
     return rgb ? std::optional{Color::Hex(*rgb)} : std::nullopt;
 }
 
 std::optional<float> ParseShare(std::string_view text) {
-    const auto percentage = text.ends_with('%') ? ParseNumber(text.substr(0, text.size() - 1), 10) : std::nullopt;
+    const auto percentage =
+        text.ends_with('%') ? ParseWholeNumber<unsigned>(text.substr(0, text.size() - 1)) : std::nullopt;
     if (!percentage || *percentage == 0 || *percentage > LargestPercentage) return std::nullopt;
     return static_cast<float>(*percentage) / 100;
 }

@@ -2,8 +2,7 @@
 
 #include <fmt/core.h>
 
-#include <charconv>
-
+#include "platform/base/whole_number.h"
 #include "platform/engine/scene/asset.h"
 
 namespace romp {
@@ -23,11 +22,9 @@ void FromJson(const Json& json, ThemeColor& color) {
     color = found->second;
     if (name == text) return;
 
-    unsigned percent = 0;
-    const auto [end, error] = std::from_chars(text.data() + name.size() + 1, text.data() + text.size(), percent);
-    if (error != std::errc{} || end != text.data() + text.size() || percent > 100)
-        json.Fail("the alpha after \"/\" must be 0 to 100");
-    color.A = static_cast<float>(percent) / 100;
+    const auto percent = ParseWholeNumber<unsigned>(text.substr(name.size() + 1));
+    if (!percent || *percent > 100) json.Fail("the alpha after \"/\" must be 0 to 100");
+    color.A = static_cast<float>(*percent) / 100;
 }
 
 }  // namespace romp

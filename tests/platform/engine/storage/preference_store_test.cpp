@@ -168,7 +168,6 @@ TEST(JsonRecord, IsCompactForgivingAndNeverLosesAnUnreadableText) {
     Preferences().SetString("Level", R"({"Later":true})");
     EXPECT_EQ(LoadRecord<Progress>("Level").value().CheckPoint, -1);
     EXPECT_FALSE(LoadRecord<Progress>("Missing"));
-    EXPECT_FALSE(RecordFromText<Progress>("null"));
     EXPECT_THAT(app.Logged.Warnings, testing::IsEmpty());
 
     Preferences().SetString("Level", R"({"CheckPoint":)");
