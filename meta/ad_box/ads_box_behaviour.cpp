@@ -1,9 +1,8 @@
 #include "meta/ad_box/ads_box_behaviour.h"
 
-#include <charconv>
-
 #include "meta/ad_box/ad_box_codes.h"
 #include "platform/base/log.h"
+#include "platform/base/whole_number.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/scene/calendar.h"
 #include "platform/services/master_connection.h"
@@ -17,10 +16,13 @@ constexpr std::int64_t MaxDelta = std::int64_t{1} << 60;
 template <class Number>
 std::optional<Number> NumberAt(const StringDictionary& body, std::string_view key) {
     const std::string* text = body.Find(key);
-    if (!text) return std::nullopt;
-    Number number = 0;
-    const auto [end, error] = std::from_chars(text->data(), text->data() + text->size(), number);
-    return error == std::errc{} && end == text->data() + text->size() ? std::optional{number} : std::nullopt;
+    return text ? ParseWholeNumber<Number>(*text) : std::nullopt;
+}
+
+/// None unless the request succeeded. A body that cannot be read counts as empty.
+std::optional<StringDictionary> BodyOf(const MasterResponse& response) {
+    if (response.Status != ResponseStatus::Success) return std::nullopt;
+    return Decode<StringDictionary>(response.Body).value_or(StringDictionary{});
 }
 
 }  // namespace
@@ -31,12 +33,20 @@ void AdsBoxBehaviour::GetAdsBox() {
     request = connection->SendRequest(AdBoxCodes::GetAdsBox, std::bind_front(&AdsBoxBehaviour::OnGetAdsBox, this));
 }
 
+void AdsBoxBehaviour::OnOpenAdsBox(const MasterResponse& response) {
+    const auto body = BodyOf(response);
+    if (!body) return;
+    const std::string* item = body->Find("item");
+    Log::Info("OnOpenAdsBox {}", item ? *item : "");
+    GetAdsBox();
+}
+
 void AdsBoxBehaviour::OnGetAdsBox(const MasterResponse& response) {
-    if (response.Status != ResponseStatus::Success) return;
-    const StringDictionary body = Decode<StringDictionary>(response.Body).value_or(StringDictionary{});
-    const auto minutes = NumberAt<int>(body, "boxmin");
-    const auto count = NumberAt<std::int64_t>(body, "count");
-    const auto delta = NumberAt<std::int64_t>(body, "delta");
+    const auto body = BodyOf(response);
+    if (!body) return;
+    const auto minutes = NumberAt<int>(*body, "boxmin");
+    const auto count = NumberAt<std::int64_t>(*body, "count");
+    const auto delta = NumberAt<std::int64_t>(*body, "delta");
     if (!minutes || !count || !delta || *delta < -MaxDelta || *delta > MaxDelta)
         return Log::Warning("The master server's answer about the ad box cannot be read");
 

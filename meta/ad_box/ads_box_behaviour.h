@@ -16,6 +16,8 @@ public:
 
     /// Anything but a sound and successful reply changes nothing.
     void GetAdsBox();
+    /// For the reply to an OpenAdsBox, which no screen sends, as a box holds nothing. Asks how the boxes now stand.
+    void OnOpenAdsBox(const MasterResponse& response);
 
 private:
     void OnGetAdsBox(const MasterResponse& response);

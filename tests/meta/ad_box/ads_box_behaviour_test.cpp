@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "meta/ad_box/ad_box_codes.h"
 #include "meta/ad_box/server/box_module.h"
 #include "platform/services/master_connection.h"
 #include "tests/support/meta_app.h"
@@ -34,6 +35,11 @@ TEST(AdsBoxBehaviour, LearnsTheBoxTimeOnceTheServerCanBeReached) {
     // A new profile counts from time 0, so what is left is one box and the difference of the two clocks.
     const auto now = std::chrono::floor<std::chrono::seconds>(app.Date.Now).time_since_epoch().count();
     EXPECT_NEAR(box.time, 30 * 60 + now - host.Machine.UnixSeconds(), 1);
+
+    box.time = 0;
+    const Subscription opening = app.Get().Service<MasterConnection>().SendRequest(
+        AdBoxCodes::OpenAdsBox, std::bind_front(&AdsBoxBehaviour::OnOpenAdsBox, &box));
+    EXPECT_TRUE(host.RunUntil([&] { return box.time != 0; })) << "having opened a box, it asks again";
 }
 
 }  // namespace
