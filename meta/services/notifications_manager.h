@@ -18,12 +18,13 @@ struct Notification {
 /// Reminders of which one is shown, this long after the player has left.
 struct NotificationsGroup {
     std::vector<Notification> NotificationsData;
+    std::string Subtitle;  ///< Not shown: a notification has no line for it.
     int Days = 0;
     int Hours = 0;
     int Minutes = 0;
     int Seconds = 0;
 
-    ROMP_FIELDS(NotificationsData, Days, Hours, Minutes, Seconds)
+    ROMP_FIELDS(NotificationsData, Subtitle, Days, Hours, Minutes, Seconds)
 
     std::chrono::seconds FireTime() const;
     void Validate(const Json& json) const;
