@@ -112,8 +112,8 @@ bool BattlePassManager::ClaimReward(const std::string& id) {
     }
     // Recorded first, so that whoever hears of the grant finds the reward claimed.
     progress.claimedRewardIDs.push_back(id);
-    Grant(*reward);
     SaveProgress();
+    Grant(*reward);
     OnBattlePassRewardClaimed().Raise(*reward);
     return true;
 }

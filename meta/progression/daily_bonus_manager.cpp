@@ -101,9 +101,10 @@ std::vector<DailyReward> DailyBonusManager::GetMergedRewardList() {
 bool DailyBonusManager::CanClaim() const { return DaysBetween(lastClaimDate, todayDate) >= 1; }
 
 DailyReward DailyBonusManager::CollectReward(bool isExtra) {
-    const DailyReward reward = GetRewardData(DataOf(currentDayInMonth), isExtra);
+    DailyReward reward = GetRewardData(DataOf(currentDayInMonth), isExtra);
     receivedRewardData.unlockedRewards.push_back(reward);
     lastClaimDate = todayDate;
+    // Saved first, so that whoever hears of the grant and loads the progress finds the day claimed.
     SaveProgress();
     Grant(reward);
     return reward;
