@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <csignal>
+
 #include "meta/customisation/character_skin_saver.h"
 #include "meta/customisation/owned_skins.h"
 #include "meta/economy/currency_manager.h"
@@ -58,6 +60,39 @@ TEST(SavedState, ARestartBringsEverythingBack) {
     EXPECT_EQ(Lost(), Keys{});
     EXPECT_EQ(Preferences().GetFloat("Settings_MusicVolume"), 0.5f);
     EXPECT_EQ(Preferences().GetInt("Settings_Stats_ShowRAM"), 1);
+}
+
+enum class KillAt { Grant, Charge, EndOfFrame };
+
+/// For a child process.
+void BuyASkinAndBeKilled(const TemporaryFolder& data, KillAt moment) {
+    MetaApp app{data};
+    app.OpenMenu();
+    CurrencyManager::Instance().AddGems(100);
+    const auto reach = [moment](KillAt now) {
+        if (now == moment) std::raise(SIGKILL);
+    };
+    const Subscription granted =
+        ShopManager::OnItemPurchased().Subscribe([&](const ShopItem&) { reach(KillAt::Grant); });
+    const Subscription charged = CurrencyManager::OnGemsChanged().Subscribe([&](int) { reach(KillAt::Charge); });
+    ShopManager::Instance()->After(0,
+                                   [] { ShopManager::Instance()->BuyProduct(*Assets().Load<ShopItem>("dino_suit")); });
+    app.Step();
+    reach(KillAt::EndOfFrame);
+}
+
+TEST(SavedStateDeathTest, APurchaseIsWholeOrAbsentAfterAKill) {
+    for (const KillAt moment : {KillAt::Grant, KillAt::Charge, KillAt::EndOfFrame}) {
+        const TemporaryFolder data;
+        ASSERT_EXIT(BuyASkinAndBeKilled(data, moment), testing::KilledBySignal(SIGKILL), "");
+
+        MetaApp app{data};
+        app.OpenMenu();
+        const bool bought = moment == KillAt::EndOfFrame;
+        EXPECT_EQ(CurrencyManager::Instance().LoadGems(), bought ? 10 : 100);
+        EXPECT_EQ(OwnedSkins::IsPurchased("FullBody_Dino_001"), bought);
+        EXPECT_EQ(LocalShopProvider::Contains("dino_suit"), bought);
+    }
 }
 
 TEST(SavedState, ADamagedRecordIsLoggedOnceAndTakesNothingElseWithIt) {

@@ -4,6 +4,7 @@
 
 #include "meta/services/ads/ad_providers.h"
 #include "platform/engine/ui/canvas_system.h"
+#include "platform/services/ads/house_ad_views.h"
 #include "tests/support/meta_app.h"
 #include "tests/support/screen_driver.h"
 
@@ -74,6 +75,35 @@ TEST_F(AdsTest, WithAdsRemovedRewardsComeAtOnceAndTheBannerStays) {
     EXPECT_GT(Canvases().ReservedStrip, 0);
     Ads::Inst()->HideBanner();
     EXPECT_EQ(Canvases().ReservedStrip, 0);
+}
+
+TEST_F(AdsTest, AnAdGreetsThePlayerWhoComesBackOnlyWhenSwitchedOn) {
+    const auto isGreeted = [&] {
+        AwaitAds(App);
+        App.Get().SetPaused(true);
+        App.Get().SetPaused(false);
+        return IsAdShowing(App);
+    };
+    EXPECT_FALSE(isGreeted());
+    Ads::Inst()->ChangeAppReturnState();
+    EXPECT_TRUE(isGreeted());
+    CloseAd(App);
+    Ads::Inst()->ChangeAppReturnState();
+    EXPECT_FALSE(isGreeted());
+}
+
+TEST_F(AdsTest, TheBannerCanBeMovedAndWidened) {
+    const auto banner = [&] {
+        App.Step();
+        return Widget::Of(*App.The<HouseAdBanner>().Object().FindChild("Card")).Placed().ScreenRect();
+    };
+    const Rect standard = banner();
+    Ads::Inst()->SetBannerPosition(BannerPosition::Left);
+    EXPECT_LT(banner().Max.x, standard.Max.x);
+    Ads::Inst()->HideBanner();
+    Ads::Inst()->SetBannerSize(BannerSize::Wide);
+    EXPECT_GT(banner().Max.x, standard.Max.x);
+    EXPECT_GT(Canvases().ReservedStrip, 0) << "a banner of a new size is shown";
 }
 
 TEST_F(AdsTest, EveryHouseAdFitsTheScreen) {

@@ -11,6 +11,14 @@ namespace {
 
 using testing::ElementsAre;
 
+/// The shipped assets, less the sound table.
+struct NoSoundTable final : AssetSource {
+    std::optional<std::string> TryRead(std::string_view path) const override {
+        return path == "settings/AudioLibrary.json" ? std::nullopt : ShippedAssets().TryRead(path);
+    }
+    std::vector<std::string> List(std::string_view folder) const override { return ShippedAssets().List(folder); }
+};
+
 struct Sounds : testing::Test {
     std::vector<std::string> Playing() {
         std::vector<std::string> clips;
@@ -46,6 +54,17 @@ TEST_F(Sounds, ThePoolGrowsToAHundredAndIsReused) {
     ASSERT_TRUE(App.RunUntil([&] { return Playing().size() == 1; }));
     AudioSystem::Play(SoundType::Jump);
     EXPECT_THAT(Playing(), ElementsAre("MenuMusic", "Jump"));
+}
+
+TEST_F(Sounds, WithNoSoundTableCallsAreLoggedAndNothingPlays) {
+    static const NoSoundTable assets;
+    App.Files = MemoryAssetSource{&assets};
+    App.OpenMenu();
+    AudioSystem::Play(SoundType::Jump);
+    AudioSystem::Stop(SoundType::MenuMusic);
+    EXPECT_THAT(App.Logged.Errors, ElementsAre("AudioLibrary not found in Resources folder!"));
+    EXPECT_THAT(App.Logged.Warnings, testing::Contains("Sound type: Jump not found!"));
+    EXPECT_THAT(Playing(), testing::IsEmpty());
 }
 
 TEST_F(Sounds, ButtonsClickUnlessTheyAreToldNotTo) {

@@ -4,6 +4,7 @@
 
 #include "platform/services/remote_config.h"
 #include "platform/services/reporting/journal.h"
+#include "platform/services/review_service.h"
 #include "tests/support/meta_app.h"
 
 namespace romp {
@@ -57,6 +58,15 @@ TEST(RemoteConfig, ValuesCountOnceActivatedAndFetchesAreThrottled) {
         app.RunFor(61);
     }
     EXPECT_TRUE(config.GetBool("mode", true));
+}
+
+TEST(ReviewService, AnswersAtOnceThatThereIsNoStore) {
+    MetaApp app;
+    ReviewService& reviews = app.Get().Service<ReviewService>();
+    for (const auto& step : {reviews.RequestReviewFlow(), reviews.LaunchReviewFlow({})}) {
+        EXPECT_TRUE(step->IsDone && !step->IsSuccessful);
+        EXPECT_EQ(step->Error, ReviewError::StoreNotFound);
+    }
 }
 
 }  // namespace
