@@ -4,6 +4,7 @@ namespace romp {
 
 std::vector<PartType> DefaultPartsOrder() {
     std::vector<PartType> order;
+    order.reserve(EnumEntries<PartType>.size());
     for (const auto& entry : EnumEntries<PartType>) order.push_back(entry.Value);
     return order;
 }

@@ -11,7 +11,7 @@ std::filesystem::path ChooseFolder() {
         const char* value = std::getenv(name);
         return std::filesystem::path{value ? value : ""};
     };
-    if (const auto chosen = setting("ROMP_DATA_DIR"); !chosen.empty()) return chosen;
+    if (auto chosen = setting("ROMP_DATA_DIR"); !chosen.empty()) return chosen;
     if (const auto shared = setting("XDG_DATA_HOME"); shared.is_absolute()) return shared / "romp";
     return setting("HOME") / ".local/share/romp";
 }

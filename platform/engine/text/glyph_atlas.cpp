@@ -57,7 +57,7 @@ float GlyphAtlas::Kerning(char32_t previous, char32_t code) const {
 }
 
 std::span<const std::uint8_t> GlyphAtlas::Pixels() {
-    pixels.resize(static_cast<std::size_t>(Width * height));
+    pixels.resize(static_cast<std::size_t>(height) * Width);
     for (const char32_t code : unbaked) Bake(code);
     unbaked.clear();
     return pixels;

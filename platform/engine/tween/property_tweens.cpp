@@ -7,7 +7,9 @@
 namespace romp {
 
 Tween CountTo(float from, float to, float seconds, Ease ease, std::function<void(float)> show) {
-    return {seconds, ease, [=] { return [=](float progress) { show(std::lerp(from, to, progress)); }; }};
+    return {seconds, ease, [from, to, show = std::move(show)] {
+                return [=](float progress) { show(std::lerp(from, to, progress)); };
+            }};
 }
 
 Tween MoveTo(Transform& transform, Vector3 worldPosition, float seconds, Ease ease) {

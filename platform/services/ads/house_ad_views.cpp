@@ -7,6 +7,13 @@
 #include "platform/engine/ui/theme.h"
 
 namespace romp {
+namespace {
+
+void ShowSecondsLeft(Label& countdown, double seconds) {
+    countdown.SetParameter("SECONDS", std::to_string(std::lround(std::ceil(seconds))));
+}
+
+}  // namespace
 
 void HouseAdView::Fill(const HouseAd& ad) {
     backdrop->Tint = ad.Backdrop;
@@ -21,14 +28,14 @@ void HouseAdScreen::Play(const HouseAd& ad, AdKind kind, double seconds, std::fu
     duration = seconds;
     onEnd = std::move(action);
     countdown->SetTerm(kind == AdKind::Rewarded ? rewardTerm : closingTerm);
-    countdown->SetParameter("SECONDS", std::to_string(std::lround(std::ceil(duration))));
+    ShowSecondsLeft(*countdown, duration);
 }
 
 void HouseAdScreen::Update() {
     elapsed += FrameTime().RealDelta;
     if (elapsed >= duration) return End(true);
     progress->Value = static_cast<float>(elapsed / duration);
-    countdown->SetParameter("SECONDS", std::to_string(std::lround(std::ceil(duration - elapsed))));
+    ShowSecondsLeft(*countdown, duration - elapsed);
 }
 
 void HouseAdScreen::End(bool watched) {

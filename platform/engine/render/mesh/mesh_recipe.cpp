@@ -1,6 +1,7 @@
 #include "platform/engine/render/mesh/mesh_recipe.h"
 
 #include <algorithm>
+#include <cmath>
 #include <glm/ext/matrix_transform.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <glm/matrix.hpp>
@@ -29,7 +30,7 @@ struct Draft {
     std::vector<FilledVolume> Volumes;
 };
 
-std::uint8_t ToByte(float value) { return static_cast<std::uint8_t>(std::clamp(value, 0.f, 1.f) * 255 + 0.5f); }
+std::uint8_t ToByte(float value) { return static_cast<std::uint8_t>(std::lround(std::clamp(value, 0.f, 1.f) * 255)); }
 
 Matrix4 Moved(Vector3 position, Vector3 degrees) {
     return glm::translate(Matrix4{1}, position) * glm::mat4_cast(FromEuler(degrees));

@@ -32,7 +32,8 @@ void Dropdown::Act() {
     for (int index = 0; index < std::ssize(Options); ++index) {
         SceneObject& item = ItemTemplate->Instantiate(ItemParent.Get());
         item.Name = "Option" + std::to_string(index);
-        Ref<Label> { item.FindBelow<Label>() } -> SetText(Options[index]);
+        const Ref<Label> label = item.FindBelow<Label>();
+        label->SetText(Options[index]);
         Toggle& toggle = *toggles.emplace_back(item.Find<Toggle>());
         toggle.IsOn = index == Value;
         choices.push_back(toggle.OnClick.Subscribe([this, index] {

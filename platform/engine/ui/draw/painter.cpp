@@ -189,6 +189,7 @@ UiVertex Painter::Vertex(Vector2 position, Color color, Vector2 uv) const {
     if (placement->Greyed) color = Greyed(color);
     const float alpha = std::clamp(color.A * placement->Opacity, 0.0f, 1.0f);
     const auto byte = [alpha](float part) {
+        // NOLINTNEXTLINE(bugprone-incorrect-roundings): never negative, and this runs for every vertex.
         return static_cast<std::uint8_t>(std::clamp(part, 0.0f, 1.0f) * alpha * 255 + 0.5f);
     };
     return {placement->ToScreen(position), uv, Vector2{0}, {byte(color.R), byte(color.G), byte(color.B), byte(1)}};
