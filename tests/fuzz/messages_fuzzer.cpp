@@ -1,7 +1,9 @@
-// Every kind of message: whatever decodes must encode again, to something that decodes to the same.
+// Every kind of message: whatever decodes must encode again, to something that decodes to the same. A datagram only
+// has to be read within its bounds.
 
 #include "platform/net/master/master_messages.h"
 #include "platform/net/relay/relay_messages.h"
+#include "platform/net/transport/datagram_summary.h"
 #include "platform/net/transport/handshake.h"
 #include "platform/net/transport/transport.h"
 #include "tests/fuzz/fuzzer.h"
@@ -9,6 +11,8 @@
 namespace romp {
 
 void Fuzz(ByteView input) {
+    SummariseDatagram(input);
+
     using Messages = TypeList<Greeting, Credentials, Admission, RelayRequest, RelayNotice, MasterRequest,
                               MasterResponse, StringDictionary>;
     Messages::ForEach([&]<class Message> {

@@ -12,6 +12,8 @@
 #include <thread>
 #include <utility>
 
+#include "platform/net/transport/datagram_summary.h"
+
 namespace romp {
 namespace {
 
@@ -25,6 +27,8 @@ constexpr size_t MaxUnacknowledgedBytes = 4 << 20;
 constexpr size_t MaxBytesKeptWhileAway = 4 << 20;
 constexpr auto KeepAliveInterval = 50ms;
 constexpr enet_uint32 SweepIntervalMs = 250;
+/// Pings, repeats and the like never become messages, so only the transport can see a flood of them.
+constexpr enet_uint32 MaxBytesBetweenSweeps = 512 << 10;
 constexpr auto TimeoutMs = static_cast<enet_uint32>(ConnectionTimeout / 1ms);
 /// A flood must not keep the owner from its other work.
 constexpr enet_uint32 LongestRunMs = 5;
@@ -49,6 +53,17 @@ DisconnectCause ReadCause(enet_uint32 code) {
     return IsDeclared(cause) ? cause : DisconnectCause::ClosedByServer;
 }
 
+/// ENet refuses an oversized message without a word, and its sender would go on repeating it. This sees each datagram
+/// first, and counts such a one as a flood.
+int ChargeForOversizedMessage(ENetHost* host, ENetEvent* /*event*/) {
+    const DatagramSummary datagram = SummariseDatagram({host->receivedData, host->receivedDataLength});
+    if (datagram.LongestMessage <= host->maximumPacketSize || datagram.PeerIndex >= host->peerCount) return 0;
+    ENetPeer& peer = host->peers[datagram.PeerIndex];
+    if (peer.address.host == host->receivedAddress.host && peer.address.port == host->receivedAddress.port)
+        peer.incomingDataTotal = MaxBytesBetweenSweeps + 1;
+    return 0;
+}
+
 struct PacketDeleter {
     void operator()(ENetPacket* packet) const { enet_packet_destroy(packet); }
 };
@@ -58,6 +73,7 @@ public:
     UdpTransport(ENetHost* created, bool accepts) : host{created}, listening{accepts}, links(created->peerCount) {
         host->maximumPacketSize = MaxMessageBytes(Delivery::Reliable);
         host->maximumWaitingData = (listening ? 2 : 8) * host->maximumPacketSize;
+        if (listening) host->intercept = ChargeForOversizedMessage;
     }
 
     ~UdpTransport() override {
@@ -207,7 +223,7 @@ private:
         pending.push_back({{.Type = TransportEvent::Kind::Disconnected, .Peer = id, .Cause = cause}});
     }
 
-    /// Drops peers that have gone silent, or that take messages more slowly than they are sent. False for none.
+    /// Drops peers that flood, have gone silent, or take messages more slowly than they are sent. False for none.
     bool Sweep() {
         const enet_uint32 now = host->serviceTime;
         if (now - lastSweepMs < SweepIntervalMs) return false;
@@ -217,8 +233,10 @@ private:
             const Link& link = LinkOf(peer);
             if (link.Id == 0) continue;
             const bool silent = std::min(now - link.LastHeardMs, now - peer.lastReceiveTime) > TimeoutMs;
-            if (!silent && link.UnacknowledgedBytes <= MaxUnacknowledgedBytes) continue;
-            const auto cause = link.Established ? DisconnectCause::TimedOut : DisconnectCause::ServerUnreachable;
+            const bool floods = listening && std::exchange(peer.incomingDataTotal, 0) > MaxBytesBetweenSweeps;
+            if (!silent && !floods && link.UnacknowledgedBytes <= MaxUnacknowledgedBytes) continue;
+            const auto silence = link.Established ? DisconnectCause::TimedOut : DisconnectCause::ServerUnreachable;
+            const auto cause = floods ? DisconnectCause::TooMuchTraffic : silence;
             ReportLoss(link.Id, cause);
             Drop(peer, cause);
         }

@@ -1,6 +1,7 @@
 #include "platform/net/transport/udp_network.h"
 
 #include <arpa/inet.h>
+#include <enet/enet.h>
 #include <fmt/core.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -107,6 +108,29 @@ TEST_F(UdpLoopback, StrayDatagramsOfAnySizeDisturbNobody) {
 
     EXPECT_EQ(server->ConnectionCount(), 1);
     close(stray);
+}
+
+TEST_F(UdpLoopback, AMessageTooLongForTheTransportCostsItsSenderTheConnection) {
+    const auto bystander = EnterRoom();
+    const std::unique_ptr<ENetHost, decltype(&enet_host_destroy)> host{enet_host_create(nullptr, 1, 2, 0, 0),
+                                                                       enet_host_destroy};
+    const ENetAddress address{htonl(INADDR_LOOPBACK), server->Port()};
+    ENetPeer* peer = enet_host_connect(host.get(), &address, 2, 0);
+    ENetEvent event{};
+    const auto await = [&](ENetEventType type) {
+        return RunUntil([&] {
+            if (enet_host_service(host.get(), &event, 0) > 0) enet_packet_destroy(event.packet);
+            return event.type == type;
+        });
+    };
+    ASSERT_TRUE(await(ENET_EVENT_TYPE_RECEIVE));
+
+    const Bytes message(MaxMessageBytes(Delivery::Reliable) + 1);
+    enet_peer_send(peer, 0, enet_packet_create(message.data(), message.size(), ENET_PACKET_FLAG_RELIABLE));
+
+    ASSERT_TRUE(await(ENET_EVENT_TYPE_DISCONNECT));
+    EXPECT_EQ(static_cast<DisconnectCause>(event.data), DisconnectCause::TooMuchTraffic);
+    EXPECT_TRUE(bystander->InRoom());
 }
 
 TEST_F(UdpLoopback, BadAndBusyAddressesAreRefused) {
