@@ -5,14 +5,17 @@
 
 namespace romp {
 
-ProfilesModule::ProfilesModule(MasterServer& server, const std::string& databasePath)
-    : logins{server.OnLoggedIn.Subscribe(this, &ProfilesModule::OnLoggedIn)},
+ProfilesModule::ProfilesModule(MasterServer& server, const std::string& databasePath, int maxProfiles)
+    : freePlaces{maxProfiles},
+      logins{server.OnLoggedIn.Subscribe(this, &ProfilesModule::OnLoggedIn)},
       logouts{server.OnLoggedOut.Subscribe(this, &ProfilesModule::OnLoggedOut)} {
     try {
         database = std::make_unique<SqliteDatabase>(databasePath);
         database->Run(
             "CREATE TABLE IF NOT EXISTS profile_properties "
             "(user_id TEXT, key INTEGER, value TEXT NOT NULL, PRIMARY KEY (user_id, key)) WITHOUT ROWID");
+        SqliteStatement count{*database, "SELECT COUNT(DISTINCT user_id) FROM profile_properties"};
+        if (count.Step()) freePlaces -= count.Int(0);
     } catch (const DatabaseError& error) {
         throw std::runtime_error(fmt::format("{}: {}", databasePath, error.what()));
     }
@@ -58,9 +61,11 @@ Profile::Values ProfilesModule::LoadOrCreate(const std::string& userId) {
     while (rows.Step()) values[static_cast<NameCode>(rows.Int(0))] = rows.Text(1);
 
     if (values.empty()) {
+        if (freePlaces <= 0) throw DatabaseError{"the server has no room for another profile", false};
         database->Transact([&] {
             for (const auto& [key, value] : newUserValues) Store(userId, key, value);
         });
+        --freePlaces;
         return newUserValues;
     }
     for (const auto& [key, value] : newUserValues) values.try_emplace(key);

@@ -30,8 +30,9 @@ private:
 /// Keeps the profile of each user who is logged in, and stores every change at once.
 class ProfilesModule final : public ServerModule {
 public:
-    /// Throws std::runtime_error when the file cannot be used.
-    ProfilesModule(MasterServer& server, const std::string& databasePath);
+    /// Anyone can make up users, so only `maxProfiles` get a profile. Throws std::runtime_error when the file cannot
+    /// be used.
+    ProfilesModule(MasterServer& server, const std::string& databasePath, int maxProfiles = 1'000'000);
     ~ProfilesModule() override;
 
     /// A profile made from now on starts with the value; an older one that lacks the property has it empty.
@@ -52,6 +53,7 @@ private:
     void Store(const std::string& userId, NameCode key, const std::string& value);
 
     std::unique_ptr<SqliteDatabase> database;
+    int freePlaces;
     Profile::Values newUserValues;
     std::map<std::string, Session> sessions;
     Subscription logins;

@@ -16,8 +16,9 @@ static_assert(AdBoxCodes::GetAdsBox == 0xF946 && AdBoxCodes::OpenAdsBox == 0x444
 
 /// A server with the ad box, and one user connected to it.
 struct BoxServer {
-    explicit BoxServer(const std::string& database = ":memory:", const UserKey& key = UserKey::Generate())
-        : Profiles{Host.Server->Master().AddModule<ProfilesModule>(database)},
+    explicit BoxServer(const std::string& database = ":memory:", const UserKey& key = UserKey::Generate(),
+                       int maxProfiles = 10)
+        : Profiles{Host.Server->Master().AddModule<ProfilesModule>(database, maxProfiles)},
           UserId{UserIdOf(key.Public())},
           Client{Host.Machine, key} {
         Host.Server->Master().AddModule<BoxModule>();
@@ -99,6 +100,20 @@ TEST(BoxModule, AProfileSurvivesAKillOfTheServer) {
 
     EXPECT_EQ(BoxServer(database, key).LogIn().Get(AdBoxCodes::adsBoxTime), "1234");
     EXPECT_EQ(BoxServer(database).LogIn().Get(AdBoxCodes::adsBoxTime), "0") << "another user has another profile";
+}
+
+TEST(BoxModule, AFullServerMakesNoMoreProfilesAndKeepsItsOwn) {
+    const TemporaryFolder folder;
+    const std::string database = folder.File("profiles.db");
+    const UserKey first = UserKey::Generate();
+    BoxServer(database, first, 1).LogIn();
+
+    for (const bool isFirst : {false, true}) {
+        BoxServer server{database, isFirst ? first : UserKey::Generate(), 1};
+        server.Ask(LogInAsGuestOperation);
+        EXPECT_EQ(server.Ask(AdBoxCodes::GetAdsBox).Status,
+                  isFirst ? ResponseStatus::Success : ResponseStatus::NoAnswer);
+    }
 }
 
 }  // namespace
