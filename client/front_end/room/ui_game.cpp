@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "client/front_end/room/started_room.h"
 #include "platform/base/log.h"
 #include "platform/engine/input/input_state.h"
 #include "platform/sim/frame/sim_frame.h"
@@ -55,6 +56,7 @@ void UIGame::OnShowScreen(bool first) {
     if (!UIMain::ConnectedClient()) return EndMatch();
 
     RelayScreen::OnShowScreen(first);
+    MarkRoomStarted(Client());
     snapshot = {};
     ShowMenu(false);
     RefreshStandings();
@@ -75,6 +77,9 @@ void UIGame::ShowMenu(bool shown) {
     if (RoomCamera) RoomCamera->SetActive(shown);
     for (const Ref<SceneObject>& object : MenuObjects) object->SetActive(shown);
 }
+
+// The old master may have gone between raising the start event and hearing it.
+void UIGame::OnMasterClientSwitched(const RoomPlayer& /*master*/) { MarkRoomStarted(Client()); }
 
 void UIGame::OnDisconnected(DisconnectCause cause) {
     Log::Info("Disconnected: {}", EnumName(cause));

@@ -39,6 +39,7 @@ private:
 
     void OnCreate() override;
     void Update() override;
+    void OnMasterClientSwitched(const RoomPlayer& master) override;
     void OnDisconnected(DisconnectCause cause) override;
 
     void EndMatch();

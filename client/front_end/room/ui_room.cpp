@@ -5,6 +5,7 @@
 
 #include "client/front_end/connection/reconnect_information.h"
 #include "client/front_end/connection/room_protocol.h"
+#include "client/front_end/room/started_room.h"
 #include "client/front_end/room/ui_game.h"
 #include "client/front_end/screens/ui_dropdowns.h"
 #include "client/match/entry/match_parameters.h"
@@ -153,11 +154,7 @@ void UIRoom::EnterMatch() {
     const std::optional<LevelAssetMapping> mapping = room ? LevelOf(*room) : std::nullopt;
     if (!mapping) return ShowErrorAndDisconnect("connect.error", Translations().Translate("room.no_map"));
 
-    if (Client().IsMasterClient()) {
-        RoomChange start{.CustomProperties = {{RoomProperty::Started, true}}};
-        if (room->CustomProperties.Get<bool>(RoomProperty::HideRoom).value_or(false)) start.IsVisible = false;
-        Client().ChangeRoom(start);
-    }
+    MarkRoomStarted(Client());
 
     // The master may have changed the level, and progress is saved under the selected one.
     LevelSelection::SelectedMapping() = mapping;

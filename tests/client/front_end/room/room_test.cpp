@@ -108,6 +108,20 @@ TEST_F(WaitingRoom, SomeoneWhoMissedTheStartEventStillStarts) {
     EXPECT_TRUE(ben.AwaitsMatch());
 }
 
+TEST_F(WaitingRoom, AMasterLostAtTheStartLeavesNobodyWaitingInARunningRoom) {
+    MenuGame &ana = Enter("Ana"), &ben = Enter("Ben");
+    ana.Net.Quality.Latency = std::chrono::milliseconds{400};
+    ana.Screen.Press("StartButton");
+    ana.RunFor(0.5);
+    ana.Net.Unplugged = true;
+    ASSERT_TRUE(ben.AwaitsMatch());
+
+    MenuGame& late = NewGame();
+    late.LaunchToMenu();
+    late.PickWithFriends("L5_Foundry");
+    EXPECT_TRUE(late.Awaits("GamePanel", 3));
+}
+
 TEST_F(WaitingRoom, TheFourthPlayerStartsTheMatch) {
     MenuGame& ana = Enter("Ana");
     Enter("Ben");
