@@ -1,5 +1,6 @@
 #include "client/match/match_components.h"
 
+#include "client/match/briefing/match_briefing.h"
 #include "client/match/camera/camera_follow.h"
 #include "client/match/camera/camera_rotation.h"
 #include "client/match/camera/camera_timeline_controller.h"
@@ -18,6 +19,7 @@
 #include "client/match/entry/mode_bootstrap.h"
 #include "client/match/entry/room_controller.h"
 #include "client/match/falling_floor/floor_tile.h"
+#include "client/match/falling_floor/survivors_view.h"
 #include "client/match/hud_components.h"
 #include "client/match/input/camera_controller_panel.h"
 #include "client/match/input/local_input.h"
@@ -82,17 +84,22 @@ void RegisterCharacters(ComponentRegistry& registry) {
 }
 
 void RegisterModeViews(ComponentRegistry& registry) {
+    registry.Add<LocalTeamView>();
+    registry.Add<MatchBriefing>();
+
     registry.Add<BotController>();
     registry.Add<Soccer::SoccerBall>();
     registry.Add<Soccer::SoccerGoal>();
     registry.Add<SoccerBallArrow>();
     registry.Add<SoccerBallCircle>();
     registry.Add<SoccerBallExtrasSpawner>();
+    registry.Add<SoccerGoalBanner>();
     registry.Add<SoccerGoalEffector>();
     registry.Add<SoccerPointsView>();
 
     registry.Add<FloorController>();
     registry.Add<FloorTile>();
+    registry.Add<SurvivorsView>();
     registry.Add<TileAnimationController>().Operation("ChangeColor", &TileAnimationController::ChangeColor);
 }
 

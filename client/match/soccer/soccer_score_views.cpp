@@ -9,13 +9,24 @@
 namespace romp {
 
 void SoccerGoalEffector::Start() {
-    ListenToEvent<EventOnSoccerBallGoal>(*this, [this](const auto& goal) { CreateEffect(goal.GoalTeam); });
+    // A horn cannot be taken back, and each correction that moves a goal by a tick predicts it anew.
+    ListenToEvent<EventOnSoccerBallGoal>(
+        *this, [this](const auto& goal) { CreateEffect(goal.GoalTeam); }, EventStage::Confirmed);
 }
 
 void SoccerGoalEffector::CreateEffect(Team goalTeam) {
     if (goalTeam != team) return;
     particles->Instantiate(&Object(), GetTransform().Position());
     if (auto* sound = Object().Find<SoundSource>()) sound->Play();
+}
+
+void SoccerGoalBanner::Start() {
+    const auto announce = [this](const EventOnSoccerBallGoal& goal) {
+        const Ref<SceneObject> banner = goal.GoalTeam == Team::BlueTeam ? redScored : blueScored;
+        banner->SetActive(true);
+        After(duration, [banner] { banner->SetActive(false); });
+    };
+    ListenToEvent<EventOnSoccerBallGoal>(*this, announce, EventStage::Confirmed);
 }
 
 void SoccerPointsView::Start() {

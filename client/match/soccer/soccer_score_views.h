@@ -24,6 +24,19 @@ private:
     Team team = Team::None;
 };
 
+/// Announces a goal on the screen, since the net is often behind the camera.
+class SoccerGoalBanner final : public Component {
+public:
+    ROMP_FIELDS(blueScored, redScored, duration)
+
+private:
+    void Start() override;
+
+    Ref<SceneObject> blueScored;
+    Ref<SceneObject> redScored;
+    float duration = 2;  ///< Seconds.
+};
+
 /// The scoreboard. A goal shows as soon as it is predicted, and is taken back if it did not happen.
 class SoccerPointsView final : public Component {
 public:

@@ -54,6 +54,7 @@ TEST(SoccerViews, MarkersPointAtTheOtherGoalAndAGoalIsCelebratedOnce) {
     EXPECT_EQ(game.Screen.TextOf("BlueScore/Points"), "1");
     EXPECT_EQ(game.Screen.TextOf("RedScore/Points"), "0");
     EXPECT_EQ(game.TimesPlayed("GoalHorn"), 1);
+    EXPECT_TRUE(game.Screen.IsShown("BlueScored"));
     EXPECT_TRUE(game.RunUntil([] { return Scenes().Find<SoccerBallArrow>(); }));
 }
 
@@ -64,6 +65,7 @@ TEST(SoccerViews, ACancelledGoalIsTakenOffTheScoreboard) {
 
     DefaultRunner().Events.Dispatch(predicted.Raised().front(), EventStage::Raised);
     EXPECT_EQ(game.Screen.TextOf("RedScore/Points"), "1");
+    EXPECT_EQ(game.TimesPlayed("GoalHorn"), 0);
     DefaultRunner().Events.Dispatch(predicted.Raised().front(), EventStage::Cancelled);
     EXPECT_EQ(game.Screen.TextOf("RedScore/Points"), "0");
 }
