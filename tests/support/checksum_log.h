@@ -22,6 +22,8 @@ public:
     }
 
     void Stop() { watching.clear(); }
+    /// For another match, whose ticks have the same numbers.
+    void Forget() { checksums.clear(); }
 
 private:
     std::map<int, uint64_t> checksums;

@@ -27,7 +27,10 @@ TestGame::TestGame(const TestGameOptions& options)
     const UserKey key = UserKey::LoadOrCreate(DataFolder + "/user.key");
     InstallGame(Get(), std::make_unique<NetworkAccess>(Net, key), DataFolder);
     if (options.ClosesOffers) Get().AddService(std::make_unique<OfferCloser>());
-    if (server) steppingWithServer = server->OnFrame.Subscribe([this] { TestEngine::Step(); });
+    if (server)
+        steppingWithServer = server->OnFrame.Subscribe([this] {
+            if (!Get().IsPaused()) TestEngine::Step();
+        });
 }
 
 void TestGame::Launch() {

@@ -11,10 +11,13 @@
 
 namespace romp {
 
-/// The game with its real menu, and a bare floor in place of each level.
+enum class LevelSet { BareFloors, Shipped };
+
+/// The game with its real menu, and by default a bare floor in place of each level.
 class MenuGame : public TestGame {
 public:
-    explicit MenuGame(const TestGameOptions& options = {}) : TestGame{options} {
+    explicit MenuGame(const TestGameOptions& options = {}, LevelSet levels = LevelSet::BareFloors) : TestGame{options} {
+        if (levels == LevelSet::Shipped) return;
         for (const char* scene : {"L0_Tutorial", "L1_Meadow", "L2_Spire", "L3_Stadium", "L4_Crumble", "L5_Foundry"})
             AddLevel(scene);
     }

@@ -70,6 +70,15 @@ TEST(SoccerViews, ACancelledGoalIsTakenOffTheScoreboard) {
     EXPECT_EQ(game.Screen.TextOf("RedScore/Points"), "0");
 }
 
+TEST(SoccerViews, ALateComerSeesTheScoreAsItIs) {
+    ShippedMatch game{"L3_Stadium"};
+    ShippedMatch::Frame().TrySingleton<SoccerPoints>()->RedTeamPoints = 2;
+
+    DefaultRunner().OnGameStarted.Raise();
+
+    EXPECT_EQ(game.Screen.TextOf("RedScore/Points"), "2");
+}
+
 TEST(SoccerViews, ThePusherGoesRoundBehindTheBall) {
     TestEngine app;
     app.Register<BotController>();
