@@ -9,7 +9,7 @@
 #include "meta/progression/screens/season_card.h"
 #include "meta/progression/screens/ui_battle_pass.h"
 #include "meta/progression/screens/ui_daily_modal.h"
-#include "meta/services/ads/ad_mark.h"
+#include "meta/services/ads/ad_button.h"
 #include "meta/services/sound/window_sounds.h"
 #include "platform/engine/scene/component_registry.h"
 
@@ -17,7 +17,7 @@ namespace romp {
 
 void RegisterMetaScreens(ComponentRegistry& registry) {
     registry.Add<WindowSounds>();
-    registry.Add<AdMark>();
+    registry.Add<AdButton>();
 
     registry.Add<UICharacterInteraction>();
     registry.Add<CharacterPressArea>();
