@@ -33,9 +33,13 @@ void SkinPerCheckpointsProvider::SelectNewSkin() {
     currentStepValue = 0;
 }
 
+void SkinPerCheckpointsProvider::GrantSkin() const {
+    if (skinData && !OwnedSkins::IsPurchased(skinData->mesh.Name)) OwnedSkins::PurchaseSkin(skinData->mesh.Name);
+}
+
 void SkinPerCheckpointsProvider::TakeSkin(bool applySkin) {
     if (!skinData) return;
-    OwnedSkins::PurchaseSkin(skinData->mesh.Name);
+    GrantSkin();
     if (applySkin) skinInRuntimeUpdateProvider->SetNewPart(skinData);
     SelectNewSkin();
 }

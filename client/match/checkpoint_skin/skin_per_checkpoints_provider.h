@@ -42,6 +42,9 @@ public:
     }
     bool IsFull() const { return FillPercentage() >= 1; }
 
+    /// Makes the skin the player's ahead of TakeSkin, so that leaving the match in between cannot lose it.
+    void GrantSkin() const;
+
     // Each of these starts again with another skin.
     void SelectNewSkin();
     void TakeSkin(bool applySkin);

@@ -42,7 +42,11 @@ void SkinPerCheckpointsView::Show() {
 void SkinPerCheckpointsView::Hide() { CloseMatchWindow(Object()); }
 
 void SkinPerCheckpointsView::UpdateView() {
-    provider->IsFull() ? buttonsBlock.SetOfferState() : buttonsBlock.SetContinueState();
+    if (provider->IsFull()) {
+        buttonsBlock.SetOfferState();
+    } else {
+        buttonsBlock.SetContinueState();
+    }
     skinIconReveal->SetSprite(provider->SkinData()->icon);
     skinIconReveal->Animate(provider->FillPercentage());
 }
@@ -53,7 +57,10 @@ void SkinPerCheckpointsView::Continue() {
 }
 
 void SkinPerCheckpointsView::TakeSkin() {
+    // A second finger may have refused the skin as the ad began.
+    if (!provider->IsFull()) return;
     isPaidFor = true;
+    provider->GrantSkin();
     AnalyticsManager::ReportEvent("skin_per_checkpoints_take_skin");
     buttonsBlock.SetUseChooseState();
 }

@@ -2,7 +2,9 @@
 
 #include "client/match/checkpoint_skin/skin_per_checkpoints_provider.h"
 #include "client/match/checkpoint_skin/skin_per_respawn_save.h"
+#include "client/match/entry/connection_manager.h"
 #include "meta/customisation/owned_skins.h"
+#include "meta/services/ads/ads.h"
 #include "tests/client/match/small_course.h"
 #include "tests/support/json_errors.h"
 #include "tests/support/meta_app.h"
@@ -37,6 +39,8 @@ TEST(CheckpointSkin, IsRevealedEveryThirdCheckpointAndWornMidRunAfterAnAd) {
     game.Screen.Press("TakeSkinButton");
     CloseAd(game);
     EXPECT_FALSE(game.Screen.IsShown("WearButton"));
+    game.Step();
+    EXPECT_FALSE(game.Screen.CanPress("TakeSkinButton")) << "while the next ad loads";
 
     AwaitAds(game);
     game.Screen.Press("TakeSkinButton");
@@ -70,6 +74,40 @@ TEST(CheckpointSkin, CanBeRefusedOrTakenWithoutWearingIt) {
         EXPECT_EQ(SkinOf(game.Player(), "Hat"), "");
         EXPECT_EQ(Stored().CountOfReachedCheckpoints, 0);
     }
+}
+
+TEST(CheckpointSkin, IsKeptByAPlayerWhoLeavesBetweenTheAdAndTheQuestion) {
+    SmallCourse game;
+    Store({Hat, 8});
+    game.Play();
+    game.HoldUntilShown(Key::W, Window);
+    game.Screen.Press("TakeSkinButton");
+    WatchAd(game);
+    ConnectionManager::Disconnect();
+    game.AwaitMenu();
+
+    EXPECT_TRUE(OwnedSkins::IsPurchased(Hat));
+}
+
+TEST(CheckpointSkin, WithoutAdsADoubleClickDuringTheRevealTakesOneSkin) {
+    SmallCourse game;
+    Ads::Inst()->PurchaseAds();
+    Store({Hat, 8});
+    game.Play();
+    game.Hold(Key::W);
+    ASSERT_TRUE(game.RunUntil([&] { return game.Screen.IsShown(Window); }));
+    game.Release(Key::W);
+    game.RunFor(0.5);
+    ASSERT_NE(game.Screen.TextOf("Percentage"), "100%");
+    const Vector2 button = game.Screen.PointOf("TakeSkinButton");
+    game.Click(button);
+    game.Click(button);
+    game.RunFor(2);
+
+    EXPECT_FALSE(game.Screen.IsShown(Window));
+    EXPECT_THAT(OwnedSkins::GetPurchasedItemsData().Items, testing::SizeIs(1));
+    EXPECT_EQ(Stored().CountOfReachedCheckpoints, 0);
+    EXPECT_THAT(game.Logged.Errors, IsEmpty());
 }
 
 TEST(CheckpointSkin, AnOfferThatIsOwnedOrUnknownIsReplacedUntilNoneIsLeft) {
