@@ -9,6 +9,7 @@
 #include "client/front_end/menu/application_manager.h"
 #include "client/front_end/menu/play_auto.h"
 #include "client/front_end/menu/ui_select_level_modal.h"
+#include "client/front_end/menu/world_cover.h"
 #include "client/front_end/room/level_roulette.h"
 #include "client/front_end/room/ui_game.h"
 #include "client/front_end/room/ui_room.h"
@@ -72,6 +73,7 @@ void RegisterSettings(ComponentRegistry& registry) {
 }
 
 void RegisterExtras(ComponentRegistry& registry) {
+    registry.Add<WorldCover>();
     registry.Add<UICurrency>();
     registry.Add<UIThanksForInstalling>().Operation("AddFreeSkin", &UIThanksForInstalling::AddFreeSkin);
     registry.Add<RateUsManager>();

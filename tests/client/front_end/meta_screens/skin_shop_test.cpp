@@ -1,6 +1,7 @@
 #include "client/match/characters/player_view_provider.h"
 #include "meta/customisation/character_skin_saver.h"
 #include "meta/customisation/owned_skins.h"
+#include "platform/engine/render/camera/camera.h"
 #include "tests/client/front_end/meta_screens/menu_visit.h"
 
 namespace romp {
@@ -120,8 +121,10 @@ TEST_P(SkinShop, ThePreviewTurnsAndFacesThePlayerAgainWhenReopened) {
     const Vector2 from = Screen().PointOf("PressArea");
     game->Swipe(from, from + Vector2{180, 0});
     EXPECT_NEAR(preview.Forward().x, 1, 0.01);
+    EXPECT_EQ(Camera::Main(), nullptr) << "the page hides the world";
 
     Press("SkinShop/CloseButton");
+    EXPECT_NE(Camera::Main(), nullptr);
     Press("SkinsButton");
     EXPECT_NEAR(preview.Forward().z, -1, 0.01);
 }
