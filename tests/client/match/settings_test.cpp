@@ -48,8 +48,10 @@ TEST(Settings, ThoseOfTheMenuOutlastARestartAndReachTheMatch) {
     game.Leave();
     game.Screen.Press("SettingsButton");
     game.RunFor(0.5);
+    game.Screen.Slide("Music", 0.5f);
     game.Screen.Press("FrameRate/Switch");
     game.RunFor(1);
+    EXPECT_NEAR(Mixer().Gain(MixerGroup::Music), 0.5, 0.02);
     EXPECT_FALSE(game.Screen.IsShown("StatsOverlay/Readout"));
     EXPECT_EQ(Scenes().FindAll<StatsOverlay>().size(), 1u);
 }
