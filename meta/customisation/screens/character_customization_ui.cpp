@@ -99,9 +99,8 @@ void CharacterCustomizationUI::CreateCategoryButtons() {
     for (const PartType type : partsOrder) {
         SceneObject& button = categoryButtonTemplate->Instantiate(categoryButtonsParent.Get());
         button.Name = EnumName(type);
-        Ref<Picture> { button.FindBelow<Picture>() } -> Sprite = IconOf(type);
-        Listen(
-            Ref<Button> { button.Find<Button>() } -> OnClick, [this, type] { ShowParts(type); });
+        Ref(button.FindBelow<Picture>())->Sprite = IconOf(type);
+        Listen(Ref(button.Find<Button>())->OnClick, [this, type] { ShowParts(type); });
     }
 }
 
@@ -166,8 +165,8 @@ void CharacterCustomizationUI::AddPartButton(const Part& slot, Variant* variant)
     part->Show(variant, IconOf(slot.Type));
     part->SetApplied(isWorn && (!variant || variant->IsPurchased));
     if (isWorn) MoveHighlight(selectedPartButton, &button);
-    partClicks.push_back(Ref<Button> { button.Find<Button>() }
-                         -> OnClick.Subscribe([this, variant, part] { ApplyPart(shownType, variant, *part); }));
+    const auto apply = [this, type = slot.Type, variant, part] { ApplyPart(type, variant, *part); };
+    partClicks.push_back(Ref(button.Find<Button>())->OnClick.Subscribe(apply));
 }
 
 void CharacterCustomizationUI::ApplyPart(PartType type, Variant* variant, ShopPart& partButton) {

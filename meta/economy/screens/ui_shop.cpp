@@ -9,7 +9,7 @@ void UIShop::OnCreate() {
     for (const Asset<ShopItem>& item : ShopManager::Instance()->shopItems) {
         itemTemplate->Instantiate(itemContainer.Get(), [&](SceneObject& view) {
             view.Name = item->productId;
-            Ref<ShopItemView> { view.Find<ShopItemView>() } -> Item = item;
+            Ref(view.Find<ShopItemView>())->Item = item;
         });
     }
 }

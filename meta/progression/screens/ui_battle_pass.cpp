@@ -64,7 +64,7 @@ void UIBattlePass::FillRow(SceneObject& row, const ObjectTemplate& cell, std::ve
         if (!isUnlocked) reward.status = RewardStatus::NotReceived;
         SceneObject& object = cell.Instantiate(&row);
         object.Name = reward.ID;
-        Ref<UIBattlePassItem> { object.Find<UIBattlePassItem>() } -> UpdateUI(reward, icons.Of(reward.type));
+        Ref(object.Find<UIBattlePassItem>())->UpdateUI(reward, icons.Of(reward.type));
     }
 }
 
@@ -73,10 +73,8 @@ void UIBattlePass::FillLevelBar(int levelCount) const {
     for (int level = 1; level <= levelCount; ++level) {
         SceneObject& mark = levelMarkTemplate->Instantiate(levelBar.Get());
         mark.Name = LevelMarkName(level);
-        Ref<Label> { mark.FindBelow<Label>() } -> SetText(std::to_string(level));
-        Ref<Graphic> {
-            mark.FindBelow<Graphic>()
-        } -> Tint = Pass().CurrentLevel() >= level ? ReachedLevelColor : ComingLevelColor;
+        Ref(mark.FindBelow<Label>())->SetText(std::to_string(level));
+        Ref(mark.FindBelow<Graphic>())->Tint = Pass().CurrentLevel() >= level ? ReachedLevelColor : ComingLevelColor;
     }
 }
 
