@@ -24,7 +24,8 @@ const PlacedMesh& Model::Placed() {
 }
 
 void Model::Submit(PassBuilder& pass) {
-    if (Placed().Shape) pass.AddMesh(placed, Material.Get(), Paint);
+    if (!Placed().Shape) return;
+    pass.AddMesh(placed, Material.Get(), Paint, SeeThrough ? pass.OpacityBeforeSubject(placed.Extent) : 1);
 }
 
 void Model::OnCreate() {

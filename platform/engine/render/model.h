@@ -26,7 +26,10 @@ public:
     /// Catches decals and keeps the camera out. Unless this says otherwise a Shape does and a Mesh does not.
     std::optional<bool> Solid;
 
-    ROMP_FIELDS(Mesh, Material, Paint, Shape, Size, Rounding, Solid)
+    /// Fades while it stands between a camera and its Subject.
+    bool SeeThrough = false;
+
+    ROMP_FIELDS(Mesh, Material, Paint, Shape, Size, Rounding, Solid, SeeThrough)
 
     void Validate(const Json& json) const;
 

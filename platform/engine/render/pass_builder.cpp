@@ -55,6 +55,7 @@ void PassBuilder::Begin(DrawPass& target, const Camera& camera, const Lighting& 
     pass->Glyphs.clear();
 
     layers = camera.Layers;
+    subject = camera.Subject;
     right = camera.GetTransform().Right();
     up = camera.GetTransform().Up();
     view = Frustum{pass->ViewProjection};
@@ -81,13 +82,27 @@ void PassBuilder::Finish() {
     transparent.Flush(pass->Transparent, pass->Instances);
 }
 
-void PassBuilder::AddMesh(const PlacedMesh& mesh, const Material* material, const std::optional<Color>& paint) {
+float PassBuilder::OpacityBeforeSubject(const Bounds& bounds) const {
+    constexpr float Faintest = 0.22f;
+    if (!subject) return 1;
+    const Vector3 sight = *subject - pass->Eye;
+    const Vector3 toMiddle = bounds.Center() - pass->Eye;
+    const float along = glm::dot(toMiddle, sight) / std::max(glm::dot(sight, sight), 1e-6f);
+    // In radii of the ellipsoid that fills the bounds.
+    const float aside = glm::length((toMiddle - sight * std::max(along, 0.f)) / glm::max(bounds.HalfSize(), 1e-3f));
+    const float clear = std::max(glm::smoothstep(1.1f, 1.7f, aside), glm::smoothstep(0.9f, 1.05f, along));
+    return std::lerp(Faintest, 1.f, clear);
+}
+
+void PassBuilder::AddMesh(const PlacedMesh& mesh, const Material* material, const std::optional<Color>& paint,
+                          float opacity) {
     const Material& look = material ? *material : OwnColors;
-    const MeshInstance instance = InstanceOf(mesh, paint ? paint : look.Paint);
-    if (Sees(mesh.Extent) && !IsLostInFog(mesh.Extent, look)) Enqueue(mesh, look, instance, -1);
+    MeshInstance instance = InstanceOf(mesh, paint ? paint : look.Paint);
     if (look.CastsShadow && instance.Paint.A >= 1 && sunView.Touches(mesh.Extent)) {
         casters.Add({mesh.Shape, mesh.Shape->LevelWithin(shadowTolerance / mesh.Scale)}, instance, 0);
     }
+    instance.Paint.A *= opacity;
+    if (Sees(mesh.Extent) && !IsLostInFog(mesh.Extent, look)) Enqueue(mesh, look, instance, -1);
 }
 
 void PassBuilder::AddSkinned(const PlacedMesh& mesh, const Material* material, std::span<const Matrix4> bones) {

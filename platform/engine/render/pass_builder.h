@@ -52,8 +52,13 @@ public:
     Vector3 Right() const { return right; }
     Vector3 Up() const { return up; }
 
-    /// With no material a mesh shows its own colours. `paint` takes the place of the material's.
-    void AddMesh(const PlacedMesh& mesh, const Material* material, const std::optional<Color>& paint = std::nullopt);
+    /// 1 for what is clear of the line of sight to the camera's Subject, and less the more squarely it is in the way.
+    float OpacityBeforeSubject(const Bounds& bounds) const;
+
+    /// With no material a mesh shows its own colours. `paint` takes the place of the material's. A mesh that `opacity`
+    /// fades keeps its shadow.
+    void AddMesh(const PlacedMesh& mesh, const Material* material, const std::optional<Color>& paint = std::nullopt,
+                 float opacity = 1);
     /// `bones` go with Mesh::Bones. Skinned meshes cast no sun shadow: they stand on a GroundDecal.
     void AddSkinned(const PlacedMesh& mesh, const Material* material, std::span<const Matrix4> bones);
 
@@ -71,6 +76,7 @@ private:
     DrawPass* pass = nullptr;
     Layer layers = Layer::None;
     Vector3 right{0}, up{0};
+    std::optional<Vector3> subject;
     Frustum view, sunView;
     float tolerancePerDistance = 0;
     float shadowTolerance = 0;

@@ -26,6 +26,8 @@ public:
     ROMP_FIELDS(FieldOfView, Near, Far, Layers, Background, ShadowRange)
 
     std::shared_ptr<RenderTexture> Target;
+    /// A point of the world that a SeeThrough model must not hide.
+    std::optional<Vector3> Subject;
 
     /// In pixels, of the Target or else of the display.
     Vector2 PictureSize() const;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <glm/gtc/quaternion.hpp>
 
+#include "platform/engine/render/camera/camera.h"
 #include "platform/engine/render/stage.h"
 
 namespace romp {
@@ -29,6 +30,7 @@ void FollowCamera::OnEnable() {
 void FollowCamera::Follow() {
     if (!Target) return;
     TrackFocus();
+    if (auto* camera = Object().Find<Camera>()) camera->Subject = Target->Position();
     const Quaternion rotation = Target->Rotation();
     const float free = FreeDistance(rotation);
     distance = std::min(free, std::lerp(distance, free, CatchUp(SecondsToBackAway)));

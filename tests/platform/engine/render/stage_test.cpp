@@ -47,6 +47,19 @@ TEST(Stage, ADressedRobotIsOneDrawCallAndChangesWithItsSlots) {
     EXPECT_EQ(Drawn().Triangles(), bare);
 }
 
+TEST(Stage, ATreeFadesOnlyWhileItHidesWhatTheCameraFollows) {
+    TestEngine app;
+    app.Open(R"([{"Name": "Player", "Position": [0, 2, 0]}, {"Camera": {}, "FollowCamera": {"Target": "Player"}},
+                 {"Name": "Tree", "Model": {"Mesh": "scenery/Tree", "SeeThrough": true}}])");
+    const std::pair<Vector3, bool> cases[]{{{0, 0, -3}, true}, {{4.5f, 0, -1}, false}, {{0, 0, 3}, false}};
+    for (const auto& [place, fades] : cases) {
+        app.Object("Tree").GetTransform().SetPosition(place);
+        const DrawPass pass = Drawn().Passes.at(0);
+        EXPECT_EQ(pass.Transparent.size(), fades ? 1u : 0u) << place.x << " " << place.z;
+        EXPECT_EQ(pass.ShadowCasters.size(), 1u);
+    }
+}
+
 TEST(Stage, AShadowLiesOnTheFirstFloorBelowEvenOverACrack) {
     TestEngine app;
     app.Open(R"([
