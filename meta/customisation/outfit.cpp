@@ -113,7 +113,7 @@ void Outfit::DrawMesh(SceneObject& model, const Asset<Material>& material) const
         const auto slot = std::ranges::find(Parts, name.substr(0, name.find('_')),
                                             [](const Part& one) { return EnumName(one.Type); });
         if (slot == Parts.end()) continue;
-        piece->Mesh = slot->IsEnabled && slot->SelectedVariant ? slot->SelectedVariant->Mesh.Shape : nullptr;
+        piece->Mesh = slot->IsEnabled && slot->SelectedVariant ? slot->SelectedVariant->Mesh.Shape() : nullptr;
         piece->Material = material;
     }
 }

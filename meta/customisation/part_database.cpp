@@ -1,5 +1,7 @@
 #include "meta/customisation/part_database.h"
 
+#include "platform/engine/render/mesh/mesh_recipe.h"
+
 namespace romp {
 
 std::vector<PartType> DefaultPartsOrder() {
@@ -9,12 +11,14 @@ std::vector<PartType> DefaultPartsOrder() {
     return order;
 }
 
+Asset<Mesh> SkinMesh::Shape() const { return *this ? Assets().Load<Mesh>("skins/" + Name) : nullptr; }
+
 void FromJson(const Json& json, SkinMesh& skin) {
     skin = {};
     if (json.IsNull()) return;
     skin.Name = json.AsString();
     try {
-        skin.Shape = Assets().Load<Mesh>("skins/" + skin.Name);
+        ReadJsonAs<MeshRecipe>(Assets().ReadExpanded("models/skins/" + skin.Name + ".json"));
     } catch (const JsonError& error) {
         json.Fail(error.what());
     }

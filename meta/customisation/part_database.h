@@ -38,9 +38,10 @@ struct Price {
 /// A mesh of assets/models/skins/, or none. Its name is the skin's id everywhere, and is how an asset writes it.
 struct SkinMesh {
     std::string Name;
-    Asset<Mesh> Shape;
 
-    explicit operator bool() const { return static_cast<bool>(Shape); }
+    /// Built when it is first asked for: building them all would hold up the launch.
+    Asset<Mesh> Shape() const;
+    explicit operator bool() const { return !Name.empty(); }
 };
 
 void FromJson(const Json& json, SkinMesh& skin);

@@ -52,7 +52,7 @@ std::vector<std::string> MenuVisit::SkinsOn(SceneObject& character) {
     for (const SkinnedModel* piece : character.FindAllBelow<SkinnedModel>()) {
         for (const PartData& slot : Assets().Load<PartDatabase>("parts")->parts) {
             for (const VariantData& skin : slot.variants) {
-                if (piece->Mesh == skin.mesh.Shape) skins.push_back(skin.mesh.Name);
+                if (piece->Mesh == skin.mesh.Shape()) skins.push_back(skin.mesh.Name);
             }
         }
     }
