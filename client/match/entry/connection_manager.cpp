@@ -21,7 +21,12 @@ void ConnectionManager::Disconnect() {
         Log::Warning("Failed to shut the runner down: {}", error.what());
     }
     // A second press while the menu is on its way must not open it twice.
-    if (menuLoad().expired()) menuLoad() = Scenes().Load(MenuScene);
+    if (!menuLoad().expired()) return;
+    const std::shared_ptr<SceneLoad> load = Scenes().Load(MenuScene);
+    load->OnFailed = [](std::string_view error) {
+        Log::Error("An error occurred while loading the menu scene: {}", error);
+    };
+    menuLoad() = load;
 }
 
 void ConnectionManager::OnCreate() {

@@ -114,9 +114,10 @@ void SceneManager::Build(SceneLoad& load, std::size_t componentCount) {
             load.builder->AddChildren(*load.root, load.tree.At("objects"));
         }
         load.builder->ReadFields(componentCount);
-    } catch (...) {
+    } catch (const std::exception& error) {
         load.Cancel();
-        throw;
+        if (!load.OnFailed) throw;
+        return load.OnFailed(error.what());
     }
     load.progress = SceneLoad::ReadyProgress * load.builder->FractionRead();
 }

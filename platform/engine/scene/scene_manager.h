@@ -35,6 +35,9 @@ public:
     /// Raised when the scene has opened and its components have been created and enabled.
     ObserverList<> OnOpened;
 
+    /// When set, it is told of a missing or faulty scene, and the open scenes go on.
+    std::function<void(std::string_view error)> OnFailed;
+
     /// 0 to ReadyProgress while building; 1 once the scene is open.
     float Progress() const { return progress; }
     bool IsDone() const { return progress == 1; }
@@ -68,7 +71,8 @@ public:
 
     void AddSource(Source source) { sources.push_back(std::move(source)); }
 
-    /// A missing or faulty scene throws out of Engine::Step, with the file and the path to the fault.
+    /// A missing or faulty scene throws out of Engine::Step, with the file and the path to the fault, unless the load
+    /// has an OnFailed.
     std::shared_ptr<SceneLoad> Load(std::string name, LoadMode mode = LoadMode::Single);
 
     /// Builds and opens a scene before it returns. For start-up: must not be called from a callback.

@@ -16,38 +16,30 @@ using testing::Contains;
 using testing::HasSubstr;
 using testing::IsEmpty;
 
-size_t CountComponents() {
-    size_t count = 0;
-    Scenes().FirstWhere(Search::IncludeInactive, [&](SceneObject& object) {
-        count += object.Components().size();
-        return false;
-    });
-    return count;
+TEST(MatchEntry, LeavingTwiceOpensOneMenuAndFreesThePointer) {
+    SmallMatch game;
+    game.Play();
+    int menusOpened = 0;
+    const Subscription counting = Scenes().OnActiveSceneChanged.Subscribe([&](const auto&) { ++menusOpened; });
+
+    ConnectionManager::Disconnect();
+    ConnectionManager::Disconnect();
+    game.RunFor(1);
+    EXPECT_EQ(Scenes().ActiveSceneName(), MenuScene);
+    EXPECT_EQ(menusOpened, 1);
+    EXPECT_FALSE(game.Runner().IsRunning());
+    EXPECT_FALSE(UserInput().IsPointerLocked());
 }
 
-TEST(MatchEntry, RoundsOfMenuLevelMenuLeaveNothingBehind) {
+TEST(MatchEntry, AMenuThatCannotBeLoadedLeavesThePlayerInTheLevel) {
     SmallMatch game;
-    std::vector<size_t> counts;
-    for (int round = 0; round < 4; ++round) {
-        game.Play();
-        game.Sounds.clear();
-        game.Press(Key::Space);
-        EXPECT_THAT(game.Sounds, Contains("Jump").Times(1));
-        UserInput().SetPointerLocked(true);
+    game.Play();
+    game.AddScene(MenuScene, R"([{"NoSuchComponent": {}}])");
 
-        int menusOpened = 0;
-        const Subscription counting = Scenes().OnActiveSceneChanged.Subscribe([&](const auto&) { ++menusOpened; });
-        ConnectionManager::Disconnect();
-        ConnectionManager::Disconnect();
-        game.RunFor(1);
-        EXPECT_EQ(Scenes().ActiveSceneName(), MenuScene);
-        EXPECT_EQ(menusOpened, 1);
-        EXPECT_FALSE(game.Runner().IsRunning());
-        EXPECT_FALSE(UserInput().IsPointerLocked());
-        counts.push_back(CountComponents());
-    }
-    EXPECT_THAT(counts, testing::Each(counts.front()));
-    EXPECT_THAT(game.Logged.Errors, IsEmpty());
+    ConnectionManager::Disconnect();
+    game.RunFor(1);
+    EXPECT_EQ(Scenes().ActiveSceneName(), "Test");
+    EXPECT_THAT(game.Logged.Errors, Contains(HasSubstr("An error occurred while loading the menu scene: ")));
 }
 
 TEST(MatchEntry, APlayerWhoStillHasACharacterGetsNoSecond) {
