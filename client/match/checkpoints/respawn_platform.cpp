@@ -3,8 +3,15 @@
 #include "client/match/results/battle_pass_xp_provider.h"
 #include "meta/services/sound/audio_system.h"
 #include "platform/base/log.h"
+#include "platform/views/map_object_view.h"
 
 namespace romp {
+
+FixedVector3 RespawnPlatform::RespawnPoint() const {
+    const MapObjectView* owner = respawnPoint->Object().FindAbove<MapObjectView>();
+    if (!owner) return ToFixed(respawnPoint->Position());
+    return owner->Pose().Position + ToFixed(respawnPoint->Position() - owner->GetTransform().Position());
+}
 
 void RespawnPlatform::Initialize(int newIndex, bool isVisited) {
     SetIndex(newIndex);

@@ -1,13 +1,15 @@
 #pragma once
 
 #include "client/match/pickups/coin.h"
+#include "platform/views/fixed_conversions.h"
 
 namespace romp {
 
 /// A checkpoint as it is seen, with the coin for reaching it.
 class RespawnPlatform final : public Component {
 public:
-    Vector3 RespawnPoint() const { return respawnPoint->Position(); }
+    /// In the simulation's numbers, with no rounding for a point that is right on its object of the level.
+    FixedVector3 RespawnPoint() const;
     Quaternion RespawnRotation() const { return respawnPoint->Rotation(); }
     /// Its place in the course.
     int Index() const { return index; }

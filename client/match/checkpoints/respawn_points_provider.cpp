@@ -12,14 +12,6 @@
 namespace romp {
 namespace {
 
-/// The scene has only rounded copies of the simulation's positions.
-auto StandsUnder(const RespawnPlatform& platform) {
-    return [point = platform.RespawnPoint()](const FixedVector3& checkpoint) {
-        constexpr float Rounding = 0.01f;
-        return glm::distance(ToFloat(checkpoint), point) < Rounding;
-    };
-}
-
 auto IsMissingFrom(RespawnPointsProvider::Positions visited) {
     return [visited](const FixedVector3& position) { return std::ranges::find(visited, position) == visited.end(); };
 }
@@ -33,10 +25,9 @@ std::string DescribePosition(const FixedVector3& position) {
 void RespawnPointsProvider::Initialize(int initialRespawnPointIndex) {
     respawnPlatforms = PlatformsInOrder();
     respawnPositions.clear();
-    const std::vector<FixedVector3> simulated = SimulatedCheckpoints();
     for (int index = 0; index < std::ssize(respawnPlatforms); ++index) {
         RespawnPlatform& platform = *respawnPlatforms[index];
-        respawnPositions.push_back(*std::ranges::find_if(simulated, StandsUnder(platform)));
+        respawnPositions.push_back(platform.RespawnPoint());
         platform.Initialize(index, initialRespawnPointIndex >= index);
     }
 }
@@ -74,14 +65,12 @@ FixedVector3 RespawnPointsProvider::GetNext(const FixedVector3& currentRespawnPo
 void RespawnPointsProvider::Validate(const Json& json) const {
     std::vector<FixedVector3> unpaired = SimulatedCheckpoints();
     for (const Ref<RespawnPlatform>& platform : PlatformsInOrder()) {
-        const auto count = std::ranges::count_if(unpaired, StandsUnder(*platform));
+        const auto count = std::erase(unpaired, platform->RespawnPoint());
         if (count != 1) {
-            json.Fail(
-                fmt::format("the respawn point of {} at {} must be on one \"{}\" trigger of its own, but is on {}",
-                            platform->Object().Path(), DescribePosition(ToFixed(platform->RespawnPoint())),
-                            RespawnPointTag, count));
+            json.Fail(fmt::format(
+                "the respawn point of {} at {} must be on one \"{}\" trigger of its own, but is on {}",
+                platform->Object().Path(), DescribePosition(platform->RespawnPoint()), RespawnPointTag, count));
         }
-        std::erase_if(unpaired, StandsUnder(*platform));
     }
     if (!unpaired.empty())
         json.Fail(fmt::format("the checkpoint at {} has no RespawnPlatform", DescribePosition(unpaired.front())));

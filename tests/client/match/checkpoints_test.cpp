@@ -82,7 +82,7 @@ TEST(Checkpoints, ALevelWhoseSceneAndSimulationDisagreeIsRefused) {
         R"("StaticCollider": {"Shape": {"Sphere": 1}, "Tag": "RespawnPoint", "IsTrigger": true})";
     const std::pair<std::string, std::string> cases[]{
         {R"({"Position": [30, 0, 0], )" + trigger + "},", "the checkpoint at (30, 0, 0) has no RespawnPlatform"},
-        {"{" + trigger + R"(, "View": {"Position": [0, 0.5, 0], "RespawnPlatform": {"respawnPoint": "."}}},)",
+        {"{" + trigger + R"(, "View": {"Position": [0, 0.001, 0], "RespawnPlatform": {"respawnPoint": "."}}},)",
          "but is on 0"},
         {R"({"Template": "level/Checkpoint", "Position": [0, 0, 12], "Children": []},)", "but is on 2"},
     };
