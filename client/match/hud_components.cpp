@@ -53,7 +53,7 @@ void RegisterCheckpoints(ComponentRegistry& registry) {
     registry.Add<RespawnPointsVisitsCounter>();
     registry.Add<RespawnPointsVisitsView>();
     registry.Add<RespawnPositionParticleSpawner>();
-    registry.Add<RespawnWindow>();
+    registry.Add<RespawnWindow>().Operation("OnAdForSkipUnSuccess", &RespawnWindow::OnAdForSkipUnSuccess);
     registry.Add<SkinPerRespawnSaveProvider>();
     registry.Add<SkinPerCheckpointsProvider>();
     registry.Add<SkinPerCheckpointsView>();

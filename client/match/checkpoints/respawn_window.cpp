@@ -18,11 +18,11 @@ void RespawnWindow::OnCreate() {
 
     skipAd.BeforePresentAd = [this] { Report("btn_skip_chekpoint"); };
     skipAd.Handler = [this] { OnAdForSkipSuccess(); };
-    Listen(skipButton->OnClick, [this] { skipAd.Present(); });
+    Listen(skipButton->OnClick, &RespawnWindow::RewardedAdPresent);
 
     inMenuAd.BeforePresent = [this] { Report("btn_main_menu"); };
     inMenuAd.Handler = &BackInMenu;
-    Listen(backInMenuButton->OnClick, [this] { inMenuAd.Present(); });
+    Listen(backInMenuButton->OnClick, &RespawnWindow::InMenuInterstitialAdPresent);
 
     respawnPointsProvider = Scenes().Find<RespawnPointsProvider>();
 }

@@ -14,6 +14,8 @@ public:
     void Show();
     void Hide();
     void RespawnPlayer();
+    /// For a scene that would rather go on from the last checkpoint when a skip is not earned.
+    void OnAdForSkipUnSuccess() { RespawnPlayer(); }
     static void BackInMenu();
     /// The parameters of its analytics events; empty while there is no local player.
     std::string CollectAnalytical() const;
@@ -25,6 +27,8 @@ private:
     void Start() override;
     void OnChangePlayerView(PlayerView* view);
     void RespawnInterstitialAdPresent();
+    void InMenuInterstitialAdPresent() { inMenuAd.Present(); }
+    void RewardedAdPresent() { skipAd.Present(); }
     void OnAdForSkipSuccess();
     void Report(std::string_view eventName) const;
 
