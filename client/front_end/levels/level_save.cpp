@@ -18,7 +18,7 @@ void LevelSaver::Reset(std::string_view sceneName) {
 }
 
 std::string FormatRunTime(int seconds) {
-    const int hours = seconds / 3600;
+    const int hours = seconds / 3600 % 24;
     const std::string withinHour = fmt::format("{:02}:{:02}", seconds / 60 % 60, seconds % 60);
     return hours == 0 ? withinHour : fmt::format("{:02}:{}", hours, withinHour);
 }

@@ -25,7 +25,7 @@ struct LevelSaver {
     static void Reset(std::string_view sceneName);
 };
 
-/// "00:59", and from the first hour on "01:02:05".
+/// "00:59", and from the first hour on "01:02:05". Whole days are dropped.
 std::string FormatRunTime(int seconds);
 
 }  // namespace romp
