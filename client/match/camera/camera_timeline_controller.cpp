@@ -6,7 +6,9 @@ namespace romp {
 namespace {
 
 bool WantsToSkip(const InputState& input) {
-    return !input.Touches().empty() || input.WasPressed(Key::MouseLeft) || input.WasPressed(Key::Space) ||
+    // Setting off counts, as a finger on the stick does: nobody should walk while the camera is elsewhere.
+    const bool setsOff = input.Axis("Horizontal") != 0 || input.Axis("Vertical") != 0;
+    return setsOff || !input.Touches().empty() || input.WasPressed(Key::MouseLeft) || input.WasPressed(Key::Space) ||
            input.WasPressed(Key::PadSouth);
 }
 

@@ -4,7 +4,7 @@
 
 namespace romp {
 
-/// Plays the level's fly-over when the scene starts. A touch, a click or the jump key skips it.
+/// Plays the level's fly-over when the scene starts. A touch, a click, a jump or a move skips it.
 class CameraTimelineController final : public Component {
 public:
     ObserverList<> OnAnimationStarted;

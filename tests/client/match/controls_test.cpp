@@ -114,8 +114,8 @@ TEST(MatchCamera, TurnsByItselfOnlyWhileTheStickIsAlsoPushedForward) {
 }
 
 TEST(MatchCamera, TheIntroHidesTheControlsAndItsEndOrSkipMakesThePlayerReady) {
-    for (const bool skips : {false, true}) {
-        SCOPED_TRACE(skips);
+    for (const std::optional<Key> skip : {std::optional<Key>{}, {Key::MouseLeft}, {Key::W}}) {
+        SCOPED_TRACE(testing::PrintToString(skip));
         SmallMatch game{FlatGround("", R"("WaitAllPlayersReady": true)")};
         game.Enter();
         int shown = 0;
@@ -124,8 +124,8 @@ TEST(MatchCamera, TheIntroHidesTheControlsAndItsEndOrSkipMakesThePlayerReady) {
         EXPECT_FALSE(game.Screen.IsShown("JumpButton"));
         EXPECT_EQ(MatchState(*game.Runner().Verified()), GameState::Start);
 
-        if (skips) game.Click({640, 400});
-        game.RunFor(skips ? 0.1 : 1);
+        if (skip) game.Press(*skip);
+        game.RunFor(skip ? 0.1 : 1);
         EXPECT_TRUE(game.Screen.CanPress("JumpButton"));
         EXPECT_EQ(MatchState(*game.Runner().Verified()), GameState::Starting);
         game.RunFor(2);
