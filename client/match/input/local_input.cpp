@@ -1,6 +1,7 @@
 #include "client/match/input/local_input.h"
 
 #include "client/front_end/menu/ui_main.h"
+#include "client/match/windows/match_windows.h"
 #include "platform/engine/input/input_state.h"
 #include "platform/engine/render/camera/camera.h"
 #include "platform/engine/scene/scene_manager.h"
@@ -33,6 +34,11 @@ void LocalInput::Update() {
 
 void LocalInput::PollInput(InputRequest& request) {
     wasPolled = true;
+    // A window covers the touch controls, and a key that is still held must not run the player off an edge behind it.
+    if (IsMatchWindowOpen()) {
+        unpolledJump = false;
+        return request.SetInput(Input{});
+    }
     InputButtons buttons{};
     if (std::exchange(unpolledJump, false) || touchControls->Jump()) buttons |= InputButtons::Jump;
     if (touchControls->Sprint()) buttons |= InputButtons::Sprint;

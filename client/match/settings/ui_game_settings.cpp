@@ -8,6 +8,10 @@ namespace romp {
 void UIGameSettings::OnCreate() {
     SettingsPanel::OnCreate();
     Listen(disconnectButton->OnClick, &OnDisconnectButtonClicked);
+    // The match goes on behind the settings, and they give way to whatever it has to say.
+    Listen(OnMatchWindowOpened(), [this](SceneObject& window) {
+        if (UIPanel != &window && UIPanel->IsActive()) Hide();
+    });
 }
 
 void UIGameSettings::Show() {

@@ -2,6 +2,7 @@
 
 #include "client/match/checkpoint_skin/skin_per_checkpoints_provider.h"
 #include "client/match/checkpoint_skin/skin_per_respawn_save.h"
+#include "client/match/checkpoints/respawn_points_provider.h"
 #include "client/match/entry/connection_manager.h"
 #include "meta/customisation/owned_skins.h"
 #include "meta/services/ads/ads.h"
@@ -46,7 +47,9 @@ TEST(CheckpointSkin, IsRevealedEveryThirdCheckpointAndWornMidRunAfterAnAd) {
     game.Screen.Press("TakeSkinButton");
     WatchAd(game);
     // One more checkpoint before the player has answered does not cost another ad.
-    game.RunToCheckpoint(10);
+    game.Player().SetRespawnPosition(game.The<RespawnPointsProvider>().RespawnPositions()[9], {});
+    game.RunFor(2);
+    EXPECT_EQ(game.Progress(), "10/10 (100%)");
     EXPECT_THAT(game.Screen.LayoutFaults(), IsEmpty());
     game.Screen.Press("WearButton");
     game.RunFor(0.5);

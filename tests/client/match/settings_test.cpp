@@ -80,12 +80,19 @@ TEST(Settings, ThoseOfAMatchApplyAtOnceAndAreKeptWhenTheGameIsQuit) {
     EXPECT_FLOAT_EQ(SettingsSystem::GetControlSettings().Sensitivity, 0.2f);
 }
 
-TEST(Settings, ClosingThemLeavesThePointerToAWindowThatIsStillOpen) {
+TEST(Settings, HoldThePlayerStillAndGiveWayToAWindowOfTheMatch) {
     SmallCourse game;
     game.Play();
     game.Press(Key::Escape);
-    game.Fall();
-    game.Object("ResumeButton").Find<Button>()->OnClick.Raise();
+    const Vector3 start = game.Position();
+    game.Hold(Key::W);
+    game.RunFor(1);
+    EXPECT_LT(glm::distance(game.Position(), start), 0.01f);
+
+    game.Player().OnDeath.Raise();
+    game.Step();
+    EXPECT_TRUE(game.Screen.IsShown("RespawnWindow"));
+    EXPECT_FALSE(game.Screen.IsShown("GameSettings"));
     EXPECT_FALSE(UserInput().IsPointerLocked());
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "client/front_end/levels/level_selection.h"
+#include "client/match/checkpoint_skin/skin_per_checkpoints_view.h"
 #include "client/match/checkpoints/respawn_points_visits.h"
 #include "meta/economy/currency_manager.h"
 #include "meta/progression/battle_pass_manager.h"
@@ -28,6 +29,12 @@ void SmallCourse::RunToCheckpoint(int count) {
     ASSERT_TRUE(RunUntil([&] { return The<RespawnPointsVisitsCounter>().CurrentVisitsValue() == count; }));
     Release(Key::W);
     RunFor(2);
+}
+
+void SmallCourse::RunToFinish() {
+    // The window of a skin would stop the run.
+    The<SkinPerCheckpointsView>().Object().Destroy();
+    HoldUntilShown(Key::W, "WinScreen");
 }
 
 void SmallCourse::HoldUntilShown(Key key, std::string_view window) {

@@ -13,7 +13,7 @@ public:
     /// Each of these holds a key until it has got there.
     void RunToCheckpoint(int count);
     void Fall() { HoldUntilShown(Key::A, "RespawnWindow"); }
-    void RunToFinish() { HoldUntilShown(Key::W, "WinScreen"); }
+    void RunToFinish();
 
     void HoldUntilShown(Key key, std::string_view window);
     /// Through the settings.
