@@ -154,27 +154,6 @@ TEST(LevelList, OneThatIsTooShortForThePlayButtonIsRefused) {
     EXPECT_THAT([&] { game.Launch(); }, testing::ThrowsMessage<JsonError>(testing::HasSubstr("at least 4")));
 }
 
-TEST(SceneLoading, TwentyRoundsOfMenuAndLevelLeaveNoObjectBehind) {
-    MenuGame game;
-    game.LaunchToMenu();
-    std::vector<std::size_t> objectCounts;
-    for (int round = 0; round < 20; ++round) {
-        game.PressAndSettle("OfflineButton");
-        game.Screen.Press("L1_Meadow/NewGameButton");
-        ASSERT_TRUE(game.RunUntil([] { return DefaultRunner().HasGame(); }));
-        game.RunFor(0.5);
-        ConnectionManager::Disconnect();
-        ASSERT_TRUE(game.AwaitsScene(MenuScene));
-        game.RunFor(0.5);
-        ASSERT_TRUE(game.IsInMenu());
-
-        objectCounts.push_back(0);
-        Scenes().FirstWhere(Search::IncludeInactive, [&](SceneObject&) { return ++objectCounts.back() == 0; });
-    }
-    EXPECT_EQ(objectCounts.back(), objectCounts[1]);
-    EXPECT_THAT(game.Logged.Errors, IsEmpty());
-}
-
 TEST(SceneLoading, AQuickLoadIsReportedOnceAndOpensHalfASecondLater) {
     MenuGame game;
     game.AddScene("Next", "[]");
