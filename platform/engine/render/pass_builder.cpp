@@ -14,6 +14,8 @@ namespace {
 constexpr float OutlineTolerance = 1.f / 650;
 /// Faces are looked at more closely than scenery.
 constexpr float FigureStrictness = 1.5f;
+/// More figures than this share out the detail that this many would get.
+constexpr float SmallCrowd = 5;
 
 /// A shadow map's side is a multiple of this, so moving it in such steps keeps the edges of shadows from crawling.
 constexpr float ShadowSteps = 256;
@@ -48,6 +50,9 @@ void PassBuilder::Begin(DrawPass& target, const Camera& camera, const Lighting& 
     pass->DrawsSky = !camera.Background;
     pass->Background = camera.Background.value_or(light.Horizon);
     pass->Time = static_cast<float>(FrameTime().Now);
+    // The pass still holds the figures of the frame before.
+    const auto figures = static_cast<float>(pass->Bones.size() / MaxBones);
+    crowdStrictness = FigureStrictness * SmallCrowd / std::max(figures, SmallCrowd);
     pass->Instances.clear();
     pass->Bones.clear();
     pass->Decals.clear();
@@ -119,10 +124,14 @@ bool PassBuilder::IsLostInFog(const Bounds& bounds, const Material& material) co
     return material.Fog >= 1 && depth > pass->Light.FogEnd;
 }
 
+float PassBuilder::StrictnessForFigure(const Bounds& bounds) const {
+    return subject && bounds.Contains(*subject) ? FigureStrictness : crowdStrictness;
+}
+
 void PassBuilder::Enqueue(const PlacedMesh& mesh, const Material& material, const MeshInstance& instance,
                           int firstBone) {
     const float distance = glm::distance(pass->Eye, glm::clamp(pass->Eye, mesh.Extent.Min, mesh.Extent.Max));
-    const float strictness = firstBone < 0 ? 1 : FigureStrictness;
+    const float strictness = firstBone < 0 ? 1 : StrictnessForFigure(mesh.Extent);
     const int level = mesh.Shape->LevelWithin(distance * tolerancePerDistance / (mesh.Scale * strictness));
     // Floors and seas come after what stands on them, so that their hidden pixels are never shaded.
     const float rank = distance + glm::length(mesh.Extent.HalfSize());

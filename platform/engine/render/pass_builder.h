@@ -71,6 +71,7 @@ public:
 private:
     void AimSun(const Camera& camera);
     bool IsLostInFog(const Bounds& bounds, const Material& material) const;
+    float StrictnessForFigure(const Bounds& bounds) const;
     void Enqueue(const PlacedMesh& mesh, const Material& material, const MeshInstance& instance, int firstBone);
 
     DrawPass* pass = nullptr;
@@ -80,6 +81,7 @@ private:
     Frustum view, sunView;
     float tolerancePerDistance = 0;
     float shadowTolerance = 0;
+    float crowdStrictness = 1;
 
     BatchQueue casters{BatchQueue::Order::NearestFirst};
     BatchQueue opaque{BatchQueue::Order::NearestFirst};
