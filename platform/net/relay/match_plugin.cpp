@@ -78,6 +78,7 @@ MatchParticipant* MatchPlugin::Find(PeerId peer) {
 
 bool MatchPlugin::Join(PeerId peer, const std::string& userId, const JoinMatch& request) {
     if (Find(peer) || !request.Terms.IsValid() || request.ClientId.size() > MaxNameBytes) return false;
+    if (!gateway.ChargeForEntry(peer, history ? history->BytesFrom(history->FirstTick()) : 0)) return false;
     MatchParticipant& participant = participants.emplace_back(gateway, peer, userId, request);
     if (history) Admit(participant);
     return true;

@@ -40,6 +40,7 @@ bool RelayService::OnMessage(PeerId peer, ByteView message) {
         std::max({entry->AppId.size(), entry->AppVersion.size(), entry->Player.NickName.size()}) > MaxNameBytes) {
         return false;
     }
+    if (!gateway.ChargeForEntry(peer, 0)) return false;
     if (const auto refusal = Enter(peer, client, *entry))
         gateway.Send(peer, RelayNotice{EntryRefused{entry->Mode, *refusal}});
     return true;

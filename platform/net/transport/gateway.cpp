@@ -3,6 +3,13 @@
 #include "platform/base/log.h"
 
 namespace romp {
+namespace {
+
+/// Enough for an entry every four seconds, or for the longest history four times running and then once a minute.
+constexpr TrafficBudget::Limits EntryLimits{
+    .BytesPerSecond = 64 << 10, .BurstBytes = 18 << 20, .LeastBytesPerMessage = 256 << 10};
+
+}  // namespace
 
 Gateway::Gateway(Transport& listener, const NetClock& time, std::string regionName)
     : transport{listener}, clock{time}, region{std::move(regionName)} {}
@@ -18,7 +25,14 @@ void Gateway::Poll() {
             case TransportEvent::Kind::Disconnected: Forget(event->Peer, event->Cause); break;
         }
     }
-    DropLoiterers(now);
+    if (now >= nextSweep) Sweep(now);
+}
+
+bool Gateway::ChargeForEntry(PeerId id, size_t missedBytes) {
+    Peer& peer = peers.at(id);
+    TrafficBudget& budget = entryBudgets.try_emplace(peer.UserId, EntryLimits).first->second;
+    peer.EntersTooOften = !budget.Spend(missedBytes, clock.Now());
+    return !peer.EntersTooOften;
 }
 
 void Gateway::Greet(PeerId id, NetTime now) {
@@ -36,7 +50,7 @@ void Gateway::Receive(const TransportEvent& event, NetTime now) {
     } else if (!peer.Service) {
         Admit(event.Peer, peer, event.Message);
     } else if (!peer.Service->OnMessage(event.Peer, event.Message)) {
-        Drop(event.Peer, DisconnectCause::MalformedMessage);
+        Drop(event.Peer, peer.EntersTooOften ? DisconnectCause::TooMuchTraffic : DisconnectCause::MalformedMessage);
     }
 }
 
@@ -48,13 +62,18 @@ void Gateway::Admit(PeerId id, Peer& peer, ByteView message) {
         return Drop(id, DisconnectCause::AuthenticationFailed);
     }
     Send(id, Admission{region});
+    peer.UserId = credentials->UserId;
     peer.Service = services[credentials->Service];
     peer.Service->OnPeerAdmitted(id, credentials->UserId);
 }
 
+void Gateway::Sweep(NetTime now) {
+    nextSweep = now + std::chrono::seconds{1};
+    DropLoiterers(now);
+    std::erase_if(entryBudgets, [now](const auto& entry) { return entry.second.IsPaidUp(now); });
+}
+
 void Gateway::DropLoiterers(NetTime now) {
-    if (now < nextLoitererCheck) return;
-    nextLoitererCheck = now + std::chrono::seconds{1};
     std::vector<PeerId> loiterers;
     for (const auto& [id, peer] : peers) {
         if (!peer.Service && now - peer.ConnectedAt > ConnectionTimeout) loiterers.push_back(id);

@@ -37,6 +37,10 @@ public:
         transport.Post(peer, message, delivery);
     }
 
+    /// Charges the peer's user for entering a room or a match, which has the server send all that it has missed. False
+    /// when the user keeps doing so, on this connection or on one after another; OnMessage is then to return false.
+    [[nodiscard]] bool ChargeForEntry(PeerId id, size_t missedBytes);
+
     const NetClock& Clock() const { return clock; }
     size_t PeerCount() const { return peers.size(); }
 
@@ -45,6 +49,8 @@ private:
         Challenge Nonce{};
         NetTime ConnectedAt{};
         NetService* Service = nullptr;  ///< Null until admitted.
+        std::string UserId;
+        bool EntersTooOften = false;
         /// Input at a high frame rate, with a second of it unacknowledged, stays below this.
         TrafficBudget Unreliable{{.BytesPerSecond = 128 << 10, .BurstBytes = 1 << 20, .LeastBytesPerMessage = 256}};
         /// Far lower, because these are copied to a whole room and kept in its history.
@@ -54,6 +60,7 @@ private:
     void Greet(PeerId id, NetTime now);
     void Receive(const TransportEvent& event, NetTime now);
     void Admit(PeerId id, Peer& peer, ByteView message);
+    void Sweep(NetTime now);
     void DropLoiterers(NetTime now);
     void Drop(PeerId id, DisconnectCause cause);
     void Forget(PeerId id, DisconnectCause cause);
@@ -63,7 +70,8 @@ private:
     std::string region;
     std::unordered_map<ServiceKind, NetService*> services;
     std::unordered_map<PeerId, Peer> peers;
-    NetTime nextLoitererCheck{};
+    std::unordered_map<std::string, TrafficBudget> entryBudgets;  ///< By user id.
+    NetTime nextSweep{};
 };
 
 }  // namespace romp

@@ -25,6 +25,9 @@ public:
         return paidUntil - now <= TimeToEarn(limits.BurstBytes);
     }
 
+    /// Whether it is as good as new.
+    bool IsPaidUp(NetTime now) const { return paidUntil <= now; }
+
 private:
     NetTime TimeToEarn(int64_t bytes) const { return NetTime{std::chrono::seconds{bytes}} / limits.BytesPerSecond; }
 

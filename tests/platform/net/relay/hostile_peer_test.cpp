@@ -15,9 +15,13 @@ const MatchTerms Terms{.TickRate = 60, .PlayerCount = MaxPlayers};
 struct HostilePeer : testing::Test {
     HostilePeer() { EXPECT_TRUE(honest.EnterAnyRoom()); }
 
-    void Enter(RawPeer& peer) {
+    static void AskForRoom(RawPeer& peer) {
         const RelaySettings settings = TestServer::Settings();
         peer.Link.Send(RelayRequest{EnterRoom{.AppId = settings.AppId, .AppVersion = settings.AppVersion}});
+    }
+
+    void Enter(RawPeer& peer) {
+        AskForRoom(peer);
         ASSERT_TRUE(server.RunUntil([&] { return honest.Client->CurrentRoom()->Players.size() == 2; }));
     }
 
@@ -45,6 +49,14 @@ TEST_F(HostilePeer, LosesItsConnectionAndNobodyElseAnything) {
         {"a flood of input", sending(MatchRequest{InputPacket{}}, 5000, Delivery::Unreliable),
          DisconnectCause::TooMuchTraffic},
         {"a flood of checksums", sending(MatchRequest{ChecksumReport{}}, 5000), DisconnectCause::TooMuchTraffic},
+        {"leaving and joining the match over and over",
+         [](ServerLink& link) {
+             for (int count = 0; count < 100; ++count) {
+                 link.Send(RelayRequest{MatchRequest{LeaveMatch{}}});
+                 link.Send(RelayRequest{MatchRequest{JoinMatch{.Terms = Terms}}});
+             }
+         },
+         DisconnectCause::TooMuchTraffic},
     };
     MatchConnection match{honest.Client, {.Terms = Terms}};
     ASSERT_TRUE(server.RunUntil([&] { return match.Joined().has_value(); }));
@@ -64,6 +76,27 @@ TEST_F(HostilePeer, LosesItsConnectionAndNobodyElseAnything) {
     }
     EXPECT_FALSE(honest.Disconnected);
     EXPECT_FALSE(match.TakeDropReason());
+}
+
+TEST_F(HostilePeer, CannotKeepEnteringARoomOnNewConnectionsUntilItHasWaited) {
+    RawPeer peer{server};
+    const auto isLetIn = [&] {
+        peer.Link.Close(DisconnectCause::DisconnectByClientLogic);
+        server.Run(50ms);
+        peer.Link.Open(std::array{std::string{DefaultServerAddress}});
+        EXPECT_TRUE(server.RunUntil([&] { return peer.Link.IsOpen(); }));
+        AskForRoom(peer);
+        server.Run(100ms);
+        return honest.Client->CurrentRoom()->Players.size() == 2;
+    };
+
+    int entries = 0;
+    while (entries < 200 && isLetIn()) ++entries;
+    EXPECT_THAT(entries, testing::AllOf(testing::Gt(20), testing::Lt(200)));
+    EXPECT_EQ(peer.Disconnected, DisconnectCause::TooMuchTraffic);
+
+    server.Run(10s);
+    EXPECT_TRUE(isLetIn());
 }
 
 TEST_F(HostilePeer, CannotGrowItsPropertiesWithoutBound) {

@@ -110,27 +110,50 @@ TEST_F(UdpLoopback, StrayDatagramsOfAnySizeDisturbNobody) {
     close(stray);
 }
 
-TEST_F(UdpLoopback, AMessageTooLongForTheTransportCostsItsSenderTheConnection) {
-    const auto bystander = EnterRoom();
+/// A peer that uses ENet directly, and so can do what no Transport would.
+struct BareUdpPeer : UdpLoopback {
+    void SetUp() override {
+        ASSERT_TRUE(RunUntil([this] { return Hears(ENET_EVENT_TYPE_RECEIVE); }));
+    }
+
+    bool Hears(ENetEventType type) {
+        if (enet_host_service(host.get(), &event, 0) > 0) enet_packet_destroy(event.packet);
+        return event.type == type;
+    }
+
+    void ExpectDroppedAlone(const std::function<void()>& meanwhile = [] {}) {
+        ASSERT_TRUE(RunUntil([&] {
+            meanwhile();
+            return Hears(ENET_EVENT_TYPE_DISCONNECT);
+        }));
+        EXPECT_EQ(static_cast<DisconnectCause>(event.data), DisconnectCause::TooMuchTraffic);
+        bystander->ChangeRoom({.MaxPlayers = 3});
+        EXPECT_TRUE(RunUntil([&] { return bystander->CurrentRoom()->MaxPlayers == 3; }));
+    }
+
+    const std::shared_ptr<MatchmakingClient> bystander = EnterRoom();
     const std::unique_ptr<ENetHost, decltype(&enet_host_destroy)> host{enet_host_create(nullptr, 1, 2, 0, 0),
                                                                        enet_host_destroy};
     const ENetAddress address{htonl(INADDR_LOOPBACK), server->Port()};
     ENetPeer* peer = enet_host_connect(host.get(), &address, 2, 0);
     ENetEvent event{};
-    const auto await = [&](ENetEventType type) {
-        return RunUntil([&] {
-            if (enet_host_service(host.get(), &event, 0) > 0) enet_packet_destroy(event.packet);
-            return event.type == type;
-        });
-    };
-    ASSERT_TRUE(await(ENET_EVENT_TYPE_RECEIVE));
+};
 
+TEST_F(BareUdpPeer, IsDroppedForAMessageTooLongForTheTransport) {
     const Bytes message(MaxMessageBytes(Delivery::Reliable) + 1);
     enet_peer_send(peer, 0, enet_packet_create(message.data(), message.size(), ENET_PACKET_FLAG_RELIABLE));
 
-    ASSERT_TRUE(await(ENET_EVENT_TYPE_DISCONNECT));
-    EXPECT_EQ(static_cast<DisconnectCause>(event.data), DisconnectCause::TooMuchTraffic);
-    EXPECT_TRUE(bystander->InRoom());
+    ExpectDroppedAlone();
+}
+
+TEST_F(BareUdpPeer, IsDroppedForAFloodOfDatagramsThatHoldNoMessage) {
+    std::array<uint16_t, 2000> datagram{
+        htons(peer->outgoingPeerID | peer->outgoingSessionID << ENET_PROTOCOL_HEADER_SESSION_SHIFT)};
+    const ENetBuffer buffer{.data = datagram.data(), .dataLength = sizeof datagram};
+
+    ExpectDroppedAlone([&] {
+        for (int count = 0; count < 40; ++count) enet_socket_send(host->socket, &address, &buffer, 1);
+    });
 }
 
 TEST_F(UdpLoopback, BadAndBusyAddressesAreRefused) {
