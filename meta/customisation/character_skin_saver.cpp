@@ -5,19 +5,11 @@
 namespace romp {
 namespace {
 
-struct AnySlotNumber : RecordJson {
-    static void Read(const Json& json, PartType& type) { type = static_cast<PartType>(ReadJsonAs<int>(json)); }
-};
-
 SavedCharacterData Parse(std::string_view text) {
     return SavedCharacterData::Read(Json::Parse(text, std::string{CharacterSkinSaver::SaveKey}));
 }
 
 }  // namespace
-
-SavedCharacterData SavedCharacterData::Read(const Json& json) {
-    return ReadJsonAs<SavedCharacterData>(json, AnySlotNumber{});
-}
 
 std::string CharacterSkinSaver::DefaultSave() {
     SavedCharacterData look;

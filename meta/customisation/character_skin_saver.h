@@ -1,27 +1,9 @@
 #pragma once
 
 #include "meta/customisation/part_database.h"
+#include "meta/customisation/saved_character_data.h"
 
 namespace romp {
-
-/// One slot of a look.
-struct SavedPartData {
-    PartType Type = PartType::Hair;  ///< Another version may write a number that no slot has.
-    bool IsEnabled = false;
-    std::string MeshName;
-
-    ROMP_FIELDS(Type, IsEnabled, MeshName)
-};
-
-/// A character's look, as it is stored and sent to peers.
-struct SavedCharacterData {
-    std::vector<SavedPartData> Parts;
-
-    ROMP_FIELDS(Parts)
-
-    /// Throws `JsonError` for what is not such a record.
-    static SavedCharacterData Read(const Json& json);
-};
 
 /// The look that the player wears, in the preferences.
 class CharacterSkinSaver {

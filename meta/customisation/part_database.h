@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "meta/customisation/part_type.h"
 #include "platform/base/enums.h"
 #include "platform/engine/render/color.h"
 #include "platform/engine/render/mesh/mesh.h"
@@ -10,10 +11,6 @@
 #include "platform/engine/ui/draw/sprite.h"
 
 namespace romp {
-
-/// The slots of a character's look. The numbers are stored and sent; the names are those of a model's pieces.
-enum class PartType { Hair, Glasses, Outerwear, Hat, Body, Pants, Mustache, Glove, Shoe, Eyebrow, Backpack, FullBody };
-ROMP_ENUM(PartType, Hair, Glasses, Outerwear, Hat, Body, Pants, Mustache, Glove, Shoe, Eyebrow, Backpack, FullBody)
 
 /// All twelve, in the order of their numbers.
 std::vector<PartType> DefaultPartsOrder();
