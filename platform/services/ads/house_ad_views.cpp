@@ -54,9 +54,13 @@ void HouseAdBanner::Show(const BannerView& view, std::span<const HouseAd> newAds
 void HouseAdBanner::OnDisable() { Canvases().ReservedStrip = 0; }
 
 void HouseAdBanner::Update() {
-    const Vector2 scales = glm::max(AppDisplay().Size, 1.0f) / Theme::Current().ReferenceSize;
-    const float heightInUnits = Theme::Current().ReferenceSize.y * scales.y / std::min(scales.x, scales.y);
-    Canvases().ReservedStrip = height / heightInUnits;
+    const Vector2 display = glm::max(AppDisplay().Size, 1.0f);
+    const Vector2 scales = display / Theme::Current().ReferenceSize;
+    const float scale = std::min(scales.x, scales.y);
+    // The screens above end on a whole pixel, and the world would show through any gap below them.
+    const float pixels = std::round(height * scale);
+    strip->Size.y = pixels / scale;
+    Canvases().ReservedStrip = pixels / display.y;
 
     const HouseAd& due = ads[static_cast<std::size_t>(FrameTime().RealNow / secondsPerAd) % ads.size()];
     if (std::exchange(shown, &due) != &due) Fill(due);

@@ -106,6 +106,17 @@ TEST_F(AdsTest, TheBannerCanBeMovedAndWidened) {
     EXPECT_GT(Canvases().ReservedStrip, 0) << "a banner of a new size is shown";
 }
 
+TEST_F(AdsTest, TheBannerLeavesNoGapBelowTheScreens) {
+    AwaitAds(App);
+    SceneObject& strip = *App.The<HouseAdBanner>().Object().FindChild("Strip");
+    for (const Vector2 display : {Vector2{800, 450}, Vector2{1024, 768}, Vector2{1366, 768}}) {
+        AppDisplay().Size = display;
+        App.Step();
+        EXPECT_NEAR(Widget::Of(strip).Placed().ScreenRect().Max.y, std::round(Canvases().ReservedStrip * display.y),
+                    0.01);
+    }
+}
+
 TEST_F(AdsTest, EveryHouseAdFitsTheScreen) {
     for (int ad = 0; ad < 4; ++ad) {
         App.RunFor(25);
