@@ -98,9 +98,7 @@ SceneObject& ScreenDriver::Shown(std::string_view name) {
     return uncovered == all.end() ? *all.front() : **uncovered;
 }
 
-std::string ScreenDriver::TextOf(std::string_view name) {
-    return Ref<Label> { Shown(name).FindBelow<Label>() } -> ShownText();
-}
+std::string ScreenDriver::TextOf(std::string_view name) { return Ref(Shown(name).FindBelow<Label>())->ShownText(); }
 
 testing::AssertionResult ScreenDriver::CanPress(std::string_view name) {
     if (!IsShown(name)) return testing::AssertionFailure() << name << " is not shown";

@@ -31,7 +31,7 @@ void LevelRoulette::FillCells() {
     while (std::ssize(cells) < CellCount) cells.push_back(&cellTemplate->Instantiate(&scrollView->Content->Object()));
 
     const auto show = [this](int cell, const LevelAssetMapping& mapping) {
-        Ref<Picture> { cells[cell]->FindBelow<Picture>() } -> Sprite = mapping.Level.levelImage;
+        Ref(cells[cell]->FindBelow<Picture>())->Sprite = mapping.Level.levelImage;
     };
     // The strip is a loop: past the last level, the same pictures come round again.
     const std::vector<LevelAssetMapping> mappings = LevelSelection::GetLevelAssetMappings();

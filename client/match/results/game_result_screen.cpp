@@ -13,9 +13,7 @@
 namespace romp {
 namespace {
 
-void AddCoins(int value) {
-    Ref<CoinsProvider> { Scenes().Find<CoinsProvider>() } -> AddCoins(value);
-}
+void AddCoins(int value) { Ref(Scenes().Find<CoinsProvider>())->AddCoins(value); }
 
 }  // namespace
 

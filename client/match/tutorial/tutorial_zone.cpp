@@ -17,7 +17,7 @@ bool TutorialZone::HasArrived(Vector3 playerPosition) const {
     if (tutorialType != TutorialType::CameraMove) return boxCollider->WorldBounds().Contains(playerPosition);
 
     constexpr float ToleranceDegrees = 10;
-    const Transform& camera = Ref<Camera> { Camera::Main() } -> GetTransform();
+    const Transform& camera = Ref(Camera::Main())->GetTransform();
     const Vector3 towardsGoal = DirectionOf(Flattened(pathTarget->GetTransform().Position() - camera.Position()));
     return DegreesBetween(towardsGoal, DirectionOf(Flattened(camera.Forward()))) <= ToleranceDegrees;
 }

@@ -85,10 +85,7 @@ TEST_F(LifeCycleOrder, OneThatDestroysItselfOnCreationTakesNoFurtherPart) {
 TEST_F(LifeCycleOrder, AnExceptionEndsOnlyItsCallback) {
     OpenPair();
     app.ExpectsExceptions = true;
-    reactions()["A.Update"] = [] {
-        Ref<Probe> {
-        } -> Note("Unreachable");
-    };
+    reactions()["A.Update"] = [] { Ref<Probe>()->Note("Unreachable"); };
 
     app.Step();
 
