@@ -4,9 +4,11 @@
 #include "client/match/checkpoints/respawn_points_provider.h"
 #include "client/match/timers/level_timer.h"
 #include "platform/engine/render/camera/camera.h"
+#include "platform/engine/ui/touch/look_area.h"
 #include "platform/views/fixed_conversions.h"
 #include "tests/end_to_end/played_game.h"
 #include "tests/support/meta_app.h"
+#include "tests/support/worn_skin.h"
 
 namespace romp {
 namespace {
@@ -92,6 +94,52 @@ TEST(NewPlayer, LearnsIsPaidFallsSkipsQuitsAndContinues) {
     EXPECT_THAT(RunSeconds(game) - secondsAtQuitting, testing::AllOf(testing::Ge(1), testing::Le(8)));
     EXPECT_EQ(game.Screen.TextOf("RunTime/Time"), FormatRunTime(RunSeconds(game)));
     EXPECT_THAT(game.Logged.Errors, IsEmpty());
+}
+
+TEST(NewPlayer, EarnsAHatAndKeepsItAndTheSettingsMadeAfterAMatch) {
+    constexpr const char* Cap = "skins/Hat_Cap_001";
+    const auto expectAllInForce = [&](PlayedGame& game) {
+        EXPECT_EQ(SkinOf(game.Object("MenuCharacter"), "Hat"), Cap);
+        game.PressButton("SettingsButton");
+        EXPECT_EQ(game.Screen.TextOf("LanguageButton"), "Español");
+        game.Press(Key::Escape);
+        game.StartOffline("L2_Spire");
+        EXPECT_EQ(SkinOf(game.Player().Object(), "Hat"), Cap);
+        EXPECT_NEAR(game.Object("DragArea").Find<LookArea>()->Sensitivity.x, 0.6, 0.001);
+        EXPECT_THAT(game.Logged.Errors, IsEmpty());
+    };
+    const TemporaryFolder data;
+    {
+        PlayedGame game{&data};
+        const auto claimExtraAndLeave = [&] {
+            game.PressButton("ClaimExtraButton");
+            game.PressButton("MainMenuButton");
+            game.AwaitMenu();
+        };
+        game.Launch();
+        ASSERT_NO_FATAL_FAILURE(DoTheTutorialsZones(game));
+        claimExtraAndLeave();
+        game.StartOffline("L1_Meadow");
+        game.RunCourseUntilShown("WinScreen");
+        claimExtraAndLeave();
+
+        const int earned = std::stoi(game.Screen.TextOf("Wallet/Coins/Amount"));
+        for (const char* button : {"SkinsButton", "Categories/Hat", "Parts/Hat_Cap_001", "BuyForCoins",
+                                   "SkinShop/CloseButton", "SettingsButton"})
+            game.PressButton(button);
+        game.RunFor(0.5);
+        EXPECT_EQ(game.Screen.TextOf("Wallet/Coins/Amount"), std::to_string(earned - 300));
+        game.Screen.Slide("Sensitivity", 1);
+        game.PressButton("LanguageButton");
+        game.PressButton("Spanish");
+        game.Press(Key::Escape);
+        expectAllInForce(game);
+    }
+
+    PlayedGame game{&data};
+    game.Launch();
+    game.AwaitMenu();
+    expectAllInForce(game);
 }
 
 class CourseOnGamepad : public testing::TestWithParam<const char*> {};

@@ -2,19 +2,41 @@
 
 #include "client/match/characters/player_view_provider.h"
 #include "client/match/falling_floor/floor_tile.h"
+#include "client/match/results/game_result_screen.h"
 #include "client/match/skin_change/skin_in_runtime_update_provider.h"
 #include "meta/economy/currency_manager.h"
-#include "platform/engine/render/animation/figure.h"
+#include "platform/sim/assets/sim_map.h"
 #include "platform/sim/bots/bot_agent.h"
+#include "platform/sim/frame/sim_transform.h"
+#include "simulation/model/game_init_data.h"
 #include "simulation/model/globals.h"
 #include "simulation/model/singleton_components.h"
+#include "simulation/systems/falling_floor/tile_step.h"
 #include "tests/client/front_end/menu_game.h"
+#include "tests/end_to_end/played_game.h"
 #include "tests/support/checksum_log.h"
+#include "tests/support/worn_skin.h"
 
 namespace romp {
 namespace {
 
 using testing::IsEmpty;
+
+/// Spares the falling floor: stays on a tile until it starts to give way, and then makes for the nearest sound one.
+PlayerControls OutlastTheFloor(const SimFrame& frame, EntityHandle character) {
+    constexpr Fixed BeyondTheNextTile = 2.6_fx;
+    const FixedVector3 feet = frame.Get<SimTransform>(character).Position;
+    const auto& colliders = GetGameInitData(frame).FallingFloorTilesIndexes;
+    std::optional<FixedVector3> nearest;
+    for (int32_t tile = 0; tile < std::ssize(colliders); ++tile) {
+        if (frame.TrySingleton<FallingFloorTileStates>()->StepCount[tile] >= TileConfig(frame, tile).MaxSteps) continue;
+        const FixedVector3 way = frame.Map().Statics[colliders[tile]].Position - feet;
+        if (way.Y < 0 && (!nearest || way.Length() < nearest->Length())) nearest = way;
+    }
+    const FixedVector3 way = nearest.value_or(FixedVector3{}).Flattened();
+    return {.Direction = ClampLength(way, 1).XZ(),
+            .Jump = way.Length() > BeyondTheNextTile && frame.Number() % 20 < 10};
+}
 
 class OnlineGame : public MenuGame {
 public:
@@ -52,16 +74,20 @@ public:
         return static_cast<int>(Scenes().FindAll<FloorTile>().size());
     }
 
+    /// Claims with a double click, which must pay the reward once.
     void ClaimAndLeave() {
         RunFor(0.5);
-        const int coins = CurrencyManager::Instance().LoadCoins();
-        Screen.Press("ClaimButton");
-        EXPECT_GT(CurrencyManager::Instance().LoadCoins(), coins);
+        const char* reward = Screen.IsShown("WinScreen") ? "rewards/win" : "rewards/lose";
+        const int due = CurrencyManager::Instance().LoadCoins() + Assets().Load<LevelReward>(reward)->CoinsValue;
+        const Vector2 claim = Screen.PointOf("ClaimButton");
+        Click(claim);
+        Click(claim);
         // An ad comes between, and closes by itself.
         RunFor(1);
         ASSERT_TRUE(RunUntil([&] { return Screen.CanPress("MainMenuButton"); }));
         Screen.Press("MainMenuButton");
         EXPECT_TRUE(RunUntil([&] { return IsInMenu(); }, 2));
+        EXPECT_EQ(CurrencyManager::Instance().LoadCoins(), due);
     }
 
     /// Whether holding a key still moves the player's character on the other's screen.
@@ -134,6 +160,24 @@ TEST_F(TwoFriends, PlaySoccerToTheResultAndThenTheFallingFloor) {
     ana.ClaimAndLeave();
 }
 
+TEST_F(TwoFriends, WhoeverOutlastsAllOthersOnTheFallingFloorWins) {
+    ASSERT_NO_FATAL_FAILURE(Play("L4_Crumble"));
+    const EntityHandle character = ana.Player().Entity();
+    const auto playToTheEnd = [&] {
+        if (ana.Screen.IsShown("WinScreen") || ana.Screen.IsShown("LoseScreen")) return true;
+        PlayedGame::Use(OutlastTheFloor(*DefaultRunner().Predicted(), character));
+        return false;
+    };
+    ASSERT_TRUE(ana.RunUntil(playToTheEnd, 300));
+    EXPECT_EQ(ana.Screen.TextOf("Survivors"), "1 left");
+
+    // The floor that goes on falling takes nothing back.
+    ana.RunFor(10);
+    ASSERT_TRUE(ana.Screen.IsShown("WinScreen") && !ana.Screen.IsShown("LoseScreen"));
+    EXPECT_TRUE(ben->Screen.IsShown("LoseScreen") && !ben->Screen.IsShown("WinScreen"));
+    ana.ClaimAndLeave();
+}
+
 TEST_F(TwoFriends, TheBriefingTellsEachTheirTeamUntilTheKickOff) {
     ana.EnterRoom("Ana", "L3_Stadium");
     ana.Screen.Press("StartButton");
@@ -184,10 +228,10 @@ TEST_F(TwoFriends, ALatecomerToTheFoundrySeesANewSkinAndOutlastsTheMaster) {
     ben->RunFor(6);
     EXPECT_TRUE(ben->MovesInTheSightOf(ana));
 
-    const Ref<SkinnedModel> hair = Ref { ben->ViewOf(ana.Player().Entity()).FindChild("Hair") } -> Find<SkinnedModel>();
+    SceneObject& seen = ben->ViewOf(ana.Player().Entity());
     ana.The<SkinInRuntimeUpdateProvider>().SetNewPart(
         Assets().Load<PartDatabase>("parts")->VariantDataByName("Hair_Spikes_001"));
-    EXPECT_TRUE(ben->RunUntil([&] { return hair->Mesh.Name() == "skins/Hair_Spikes_001"; }, 2));
+    EXPECT_TRUE(ben->RunUntil([&] { return SkinOf(seen, "Hair") == "skins/Hair_Spikes_001"; }, 2));
 
     ana.Press(Key::Escape);
     ana.RunFor(0.5);

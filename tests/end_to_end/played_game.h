@@ -29,8 +29,10 @@ public:
 
     PlayerView& Player();
 
+    /// Sets the gamepad of the current game.
+    static void Use(const PlayerControls& controls);
+
 private:
-    void Use(const PlayerControls& controls);
     bool AnswerWindow();
 
     CourseAutopilot pilot;

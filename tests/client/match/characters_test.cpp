@@ -8,6 +8,7 @@
 #include "platform/sim/navigation/path_finder.h"
 #include "simulation/model/character_components.h"
 #include "tests/client/match/small_match.h"
+#include "tests/support/worn_skin.h"
 
 namespace romp {
 namespace {
@@ -161,15 +162,15 @@ TEST_F(OnlineCharacters, PeersSeeEachOthersNamesAndChangesOfSkin) {
     BobComes();
     EXPECT_EQ(bob.OtherPlayer()->Object().FindBelow<WorldLabel>()->Text, PlainText("<size=900%>Ann"));
     EXPECT_EQ(bob.Player().Object().FindBelow<WorldLabel>(), nullptr);
-    EXPECT_EQ(SkinOf(*bob.OtherPlayer(), "Body"), "skins/Body_Yellow_001");
-    const std::string bobsHair = SkinOf(bob.Player(), "Hair");
+    EXPECT_EQ(SkinOf(bob.OtherPlayer()->Object(), "Body"), "skins/Body_Yellow_001");
+    const std::string bobsHair = SkinOf(bob.Player().Object(), "Hair");
 
     ann.The<SkinInRuntimeUpdateProvider>().SetNewPart(Skin("Hair_Spikes_001"));
     EXPECT_THAT(CharacterSkinSaver::LoadJson(), HasSubstr("Hair_Spikes_001"));
     ann.RunFor(1);
-    EXPECT_EQ(SkinOf(ann.Player(), "Hair"), "skins/Hair_Spikes_001");
-    EXPECT_EQ(SkinOf(*bob.OtherPlayer(), "Hair"), "skins/Hair_Spikes_001");
-    EXPECT_EQ(SkinOf(bob.Player(), "Hair"), bobsHair);
+    EXPECT_EQ(SkinOf(ann.Player().Object(), "Hair"), "skins/Hair_Spikes_001");
+    EXPECT_EQ(SkinOf(bob.OtherPlayer()->Object(), "Hair"), "skins/Hair_Spikes_001");
+    EXPECT_EQ(SkinOf(bob.Player().Object(), "Hair"), bobsHair);
 }
 
 TEST_F(OnlineCharacters, APeerWhoKeepsTurningIsSeenWithoutJumps) {
@@ -198,7 +199,7 @@ TEST_F(OnlineCharacters, SomeoneWhoComesLateDoesNotSeeTheDead) {
     ann.Player().Respawn();
     ann.RunFor(1);
     EXPECT_TRUE(bob.OtherPlayer()->Object().IsActive());
-    EXPECT_EQ(SkinOf(*bob.OtherPlayer(), "Body"), "skins/Body_Yellow_001");
+    EXPECT_EQ(SkinOf(bob.OtherPlayer()->Object(), "Body"), "skins/Body_Yellow_001");
 }
 
 }  // namespace

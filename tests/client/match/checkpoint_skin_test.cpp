@@ -9,6 +9,7 @@
 #include "tests/client/match/small_course.h"
 #include "tests/support/json_errors.h"
 #include "tests/support/meta_app.h"
+#include "tests/support/worn_skin.h"
 
 namespace romp {
 namespace {
@@ -54,7 +55,7 @@ TEST(CheckpointSkin, IsRevealedEveryThirdCheckpointAndWornMidRunAfterAnAd) {
     game.Screen.Press("WearButton");
     game.RunFor(0.5);
 
-    EXPECT_EQ(SkinOf(game.Player(), "Hat"), "skins/Hat_Cap_001");
+    EXPECT_EQ(SkinOf(game.Player().Object(), "Hat"), "skins/Hat_Cap_001");
     EXPECT_TRUE(OwnedSkins::IsPurchased(Hat));
     EXPECT_NE(Stored().SkinName, Hat);
     EXPECT_EQ(Stored().CountOfReachedCheckpoints, 0);
@@ -74,7 +75,7 @@ TEST(CheckpointSkin, CanBeRefusedOrTakenWithoutWearingIt) {
 
         EXPECT_FALSE(game.Screen.IsShown(Window));
         EXPECT_EQ(OwnedSkins::IsPurchased(Hat), take);
-        EXPECT_EQ(SkinOf(game.Player(), "Hat"), "");
+        EXPECT_EQ(SkinOf(game.Player().Object(), "Hat"), "");
         EXPECT_EQ(Stored().CountOfReachedCheckpoints, 0);
     }
 }

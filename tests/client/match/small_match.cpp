@@ -5,7 +5,6 @@
 #include "client/front_end/menu/ui_main.h"
 #include "client/match/entry/match_parameters.h"
 #include "platform/engine/audio/sound_source.h"
-#include "platform/engine/render/animation/figure.h"
 #include "platform/services/network_access.h"
 #include "tests/support/test_client.h"
 
@@ -79,10 +78,6 @@ PlayerView* SmallMatch::OtherPlayer() {
 
 Vector3 SmallMatch::CameraAngles() {
     return ToEuler(Player().Object().FindChild("CameraTarget")->GetTransform().Rotation());
-}
-
-std::string SkinOf(const Component& character, std::string_view slot) {
-    return Ref { character.Object().FindChild(slot) } -> Find<SkinnedModel>()->Mesh.Name();
 }
 
 }  // namespace romp

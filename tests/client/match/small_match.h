@@ -43,7 +43,4 @@ private:
     Subscription hearing;
 };
 
-/// The skin that a character's model shows in a slot; empty for none.
-std::string SkinOf(const Component& character, std::string_view slot);
-
 }  // namespace romp
