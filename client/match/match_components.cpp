@@ -99,6 +99,7 @@ void RegisterModeViews(ComponentRegistry& registry) {
 
     registry.Add<FloorController>();
     registry.Add<FloorTile>();
+    registry.Add<TileData>();
     registry.Add<SurvivorsView>();
     registry.Add<TileAnimationController>().Operation("ChangeColor", &TileAnimationController::ChangeColor);
 }

@@ -6,7 +6,6 @@
 #include "meta/services/sound/audio_system.h"
 #include "platform/engine/scene/frame_clock.h"
 #include "platform/sim/frame/sim_frame.h"
-#include "platform/views/map_object_view.h"
 #include "platform/views/sim_events.h"
 #include "simulation/model/events.h"
 #include "simulation/model/game_init_data.h"

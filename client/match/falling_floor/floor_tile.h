@@ -8,6 +8,7 @@
 #include "platform/engine/render/model.h"
 #include "platform/engine/scene/component.h"
 #include "platform/sim/frame/entity_handle.h"
+#include "platform/views/map_object_view.h"
 
 namespace romp {
 
@@ -48,6 +49,14 @@ private:
     int staticTriggerIndex = -1;
     std::vector<Color> stepColors;
     int stepCount = 0;
+};
+
+/// Marks a scene object as a tile, for tools. The game does not read it.
+class TileData final : public Component {
+public:
+    Ref<MapObjectView> Collider;
+
+    ROMP_FIELDS(Collider)
 };
 
 /// Sets up the tiles below it.
