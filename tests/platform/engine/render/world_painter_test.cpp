@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/engine/render/camera/camera.h"
-#include "platform/engine/render/gl/offscreen_context.h"
 #include "tests/support/test_engine.h"
+#include "tests/support/test_gl_context.h"
 
 namespace romp {
 namespace {
@@ -25,7 +25,7 @@ protected:
         return {pixel[0], pixel[1], pixel[2], pixel[3]};
     }
 
-    OffscreenContext context;
+    TestGlContext context;
     GlFramebuffer screen{{Side, Side}};
     TestEngine app;
 };
