@@ -62,10 +62,12 @@ public:
         for (int group = 0; group < UsedGroups(); ++group) {
             // Sifting without branches first is several times faster where few entities pass.
             uint64_t chosen = 0;
-            for (uint64_t left = Matches<Components...>(group); left; left &= left - 1) {
-                const int bit = std::countr_zero(left);
-                chosen |= uint64_t{wanted(ComponentAt<Components>(group * 64 + bit)...)} << bit;
-            }
+            [&](const Components*... pools) {
+                for (uint64_t left = Matches<Components...>(group); left; left &= left - 1) {
+                    const size_t bit = static_cast<unsigned>(std::countr_zero(left));
+                    chosen |= uint64_t{wanted(pools[bit]...)} << bit;
+                }
+            }(&ComponentAt<Components>(group * 64)...);
             for (; chosen; chosen &= chosen - 1) visit(group * 64 + std::countr_zero(chosen));
         }
     }

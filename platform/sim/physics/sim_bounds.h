@@ -27,13 +27,6 @@ struct SimBounds {
     /// All the space that the box passes through on the way to `motion` from where it is.
     constexpr SimBounds Swept(const FixedVector3& motion) const { return Joined({Low + motion, High + motion}); }
 
-    /// Whether the box, seen from above, comes within `reach` of `spot` along both axes.
-    constexpr bool IsAround(FixedVector2 spot, Fixed reach) const {
-        // One sign bit among the four margins is enough to say no.
-        return ((spot.X + reach - Low.X).Raw | (High.X + reach - spot.X).Raw | (spot.Y + reach - Low.Z).Raw |
-                (High.Z + reach - spot.Y).Raw) >= 0;
-    }
-
     constexpr bool Overlaps(const SimBounds& other) const {
         return Low.X <= other.High.X && other.Low.X <= High.X && Low.Z <= other.High.Z && other.Low.Z <= High.Z &&
                Low.Y <= other.High.Y && other.Low.Y <= High.Y;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 #include "platform/sim/assets/sim_map.h"
 #include "platform/sim/frame/sim_transform.h"
 #include "platform/sim/physics/sim_collider.h"
@@ -23,8 +25,14 @@ void ForEachStaticSolidIn(const SimFrame& frame, const SimBounds& region, int32_
 template <class Visit>
 void ForEachEntitySolidIn(const SimFrame& frame, const SimBounds& region, int32_t layers, EntityHandle except,
                           Visit visit) {
-    const auto isNear = [region](const SimTransform& transform, const SimCollider& collider) {
-        return region.IsAround(transform.Position.XZ(), collider.Shape.Reach);
+    // The first sieve is a square around the region, seen from above. As unsigned numbers, offsets from its corner are
+    // too large on either side of it, so one comparison decides.
+    const FixedVector2 corner = region.Low.XZ();
+    const Fixed side = Max(region.High.X - region.Low.X, region.High.Z - region.Low.Z);
+    const auto isNear = [corner, side](const SimTransform& transform, const SimCollider& collider) {
+        const Fixed reach = collider.Shape.Reach;
+        const FixedVector2 offset = transform.Position.XZ() - corner + FixedVector2{reach, reach};
+        return std::max<uint64_t>(offset.X.Raw, offset.Y.Raw) <= static_cast<uint64_t>((side + reach + reach).Raw);
     };
     frame.Each<SimTransform, SimCollider>().Select(
         isNear, [&](EntityHandle entity, const SimTransform& transform, const SimCollider& collider) {
