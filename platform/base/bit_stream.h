@@ -30,7 +30,6 @@ public:
     bool Ok() const { return !failed; }
     void Fail() { failed = true; }
 
-    size_t BitPosition() const { return position; }
     size_t BitsLeft() const { return capacity - position; }
     /// True when a reader has met no failure and only the last byte's padding is left.
     bool ReadEverything() const { return Ok() && BitsLeft() < 8; }
