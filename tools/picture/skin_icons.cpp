@@ -92,7 +92,7 @@ void BakeSkinIcons(const std::string& folder) {
         model.GetTransform().SetRotation(turn);
         Frame(camera, turn, subject->Levels.front());
         studio.DrawFrame();
-        SavePng(Develop(studio.Photograph()), folder + "/" + name + ".png");
+        SavePng(Develop(studio.Photograph()), (std::filesystem::path{folder} / name).concat(".png").string());
     }
 }
 

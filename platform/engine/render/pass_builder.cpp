@@ -51,8 +51,8 @@ void PassBuilder::Begin(DrawPass& target, const Camera& camera, const Lighting& 
     pass->Background = camera.Background.value_or(light.Horizon);
     pass->Time = static_cast<float>(FrameTime().Now);
     // The pass still holds the figures of the frame before.
-    const auto figures = static_cast<float>(pass->Bones.size() / MaxBones);
-    crowdStrictness = FigureStrictness * SmallCrowd / std::max(figures, SmallCrowd);
+    const std::size_t figures = pass->Bones.size() / MaxBones;
+    crowdStrictness = FigureStrictness * SmallCrowd / std::max(static_cast<float>(figures), SmallCrowd);
     pass->Instances.clear();
     pass->Bones.clear();
     pass->Decals.clear();
