@@ -83,7 +83,7 @@ struct RotateToThePoint final : BotAction {
         if (!direction) return;
         const Fixed angle = AngleToFace(context.Transform, *direction);
         const Fixed speed = angle < SlowDownAngle
-                                ? Lerp(MinRotationSpeed, MaxRotationSpeed, Sin(90 * angle / SlowDownAngle))
+                                ? Lerp(MinRotationSpeed, MaxRotationSpeed, Sin(angle / SlowDownAngle * 90))
                                 : MaxRotationSpeed;
         const Fixed step = Min(speed * frame.DeltaTime(), angle);
         const bool clockwise = Cross(context.Transform.Forward().Flattened(), *direction).Y > 0;
