@@ -1,5 +1,7 @@
 #pragma once
 
+#include <stdexcept>
+
 #include "platform/engine/render/effects/ground_decal.h"
 #include "simulation/model/team.h"
 
@@ -10,10 +12,14 @@ class TeamView final : public Component {
 public:
     ROMP_FIELDS(projector, blueTeam, redTeam)
 
-    /// No team hides the circle for good.
+    /// No team hides the circle for good. A value that is no team is refused.
     void SetTeam(Team team) {
-        if (team == Team::None) return projector->SetEnabled(false);
-        projector->Material = team == Team::BlueTeam ? blueTeam : redTeam;
+        switch (team) {
+            case Team::None: return projector->SetEnabled(false);
+            case Team::BlueTeam: projector->Material = blueTeam; return;
+            case Team::RedTeam: projector->Material = redTeam; return;
+        }
+        throw std::out_of_range("team");
     }
 
 private:
