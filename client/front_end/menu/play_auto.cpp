@@ -57,8 +57,9 @@ void PlayAuto::PlayAutoClick() {
 
 LevelAssetMapping PlayAuto::PickLevel() {
     const std::vector<LevelAssetMapping> mappings = LevelSelection::GetLevelAssetMappings();
-    if (!UIConnect::IsPlayerNoPlayFootball())
-        return mappings.at(RandomNumbers().Integer(LevelManager::FootballIndex, static_cast<int>(mappings.size())));
+    // The draw is made on every press, so that the first-play rule leaves the sequence of later picks unchanged.
+    const int picked = RandomNumbers().Integer(LevelManager::FootballIndex, static_cast<int>(mappings.size()));
+    if (!UIConnect::IsPlayerNoPlayFootball()) return mappings.at(picked);
 
     UIConnect::SetPlayerNoPlayFootball(false);
     const bool parkour = Config().GetString("first_play", "football") == "parkour";
