@@ -16,7 +16,7 @@ void UISelectLevelModal::SetConnectionMode(bool onlineMode) {
 }
 
 void UISelectLevelModal::OnEnable() {
-    fastConnectButton->SetActive(isOnline && !isFriends);
+    fastConnectButton->SetActive(!isFriends);
     title->SetTerm({isFriends ? "menu.friends_title" : isOnline ? "menu.online_title" : "menu.offline_title"});
 }
 

@@ -104,6 +104,7 @@ TEST(LevelList, EachModeListsItsLevelsAndTakesItsRoad) {
 
         game.PressAndSettle(road.Button);
         EXPECT_EQ(Cards(game).size(), road.CardCount);
+        EXPECT_EQ(game.Screen.IsShown("QuickMatchButton"), std::string_view{road.Button} != "FriendsButton");
         game.Screen.Press(std::string{road.Level} + "/NewGameButton");
         EXPECT_TRUE(game.Screen.IsShown(road.NextScreen));
         EXPECT_EQ(LevelSelection::SelectedSceneName(), road.Level);
