@@ -22,10 +22,15 @@ void UIReconnecting::ReturnToRoom() { JoinOrRejoin(AppNetwork().Settings.CanRejo
 
 void UIReconnecting::JoinOrRejoin(bool rejoin) {
     const std::string room = ReconnectInformation::Instance().Room;
-    const std::string_view operation = rejoin ? "rejoin" : "join";
-    Log::Info("Trying to {} room '{}'", operation, room);
-    if (rejoin ? Client().RejoinRoom(room) : Client().JoinRoom(room)) return;
-    Log::Error("Failed to send {} room operation", operation);
+    if (rejoin) {
+        Log::Info("Trying to rejoin room '{}", room);
+        if (Client().RejoinRoom(room)) return;
+        Log::Error("Failed to send rejoin room operation");
+    } else {
+        Log::Info("Trying to join room '{}'", room);
+        if (Client().JoinRoom(room)) return;
+        Log::Error("Failed to send join room operation");
+    }
     UIMain::Disconnect();
 }
 
@@ -39,8 +44,7 @@ void UIReconnecting::OnJoinedRoom() {
 
 void UIReconnecting::OnJoinRoomFailed(ReturnCode code, std::string_view message) {
     if (code == ReturnCode::PlayerStillActive && ++rejoinRetries <= MaxRejoinRetries) {
-        Log::Info("Rejoining failed, player is still marked active in the room. Trying again ({}/{})", rejoinRetries,
-                  MaxRejoinRetries);
+        Log::Info("Rejoining failed, player is still marked active in the room. Trying again ({}/10)", rejoinRetries);
         nextRetry = After(SecondsBetweenRetries, [this] { ReturnToRoom(); });
     } else if (code == ReturnCode::RejoinerNotFound) {
         JoinOrRejoin(false);

@@ -168,10 +168,14 @@ TEST_F(Reconnecting, ARestartedGameRetriesUntilTheRelayHasMissedIt) {
 TEST_F(Reconnecting, ASeatThatStaysTakenIsGivenUpAfterTenRetries) {
     MenuGame twin{{.Server = &server, .Data = &guestData}};
     twin.LaunchToMenu();
+    const std::string room = ReconnectInformation::Instance().Room;
+    ASSERT_FALSE(room.empty());
     twin.Screen.Press("ReconnectButton");
 
     EXPECT_THAT(twin.ReadDialog(), testing::StartsWith("Joining Room Failed: "));
     EXPECT_EQ(TimesLogged("Rejoining failed"), 10);
+    EXPECT_EQ(TimesLogged("Rejoining failed, player is still marked active in the room. Trying again (10/10)"), 1);
+    EXPECT_EQ(std::ranges::count(log, "Trying to rejoin room '" + room), 11);
     EXPECT_TRUE(twin.IsInMenu());
     EXPECT_FALSE(twin.Screen.IsShown("ReconnectButton"));
 }
