@@ -22,8 +22,12 @@ constexpr std::string_view UsernameKey = "LastUsername";
 constexpr std::string_view RegionKey = "LastSelectedRegion";
 constexpr std::string_view AppVersionKey = "LastSelectedAppVersion";
 
+// The first name is drawn once and kept, so that the player is not renamed at every launch before the first match.
 std::string LastUsername() {
-    return Preferences().GetString(UsernameKey, fmt::format("Player#{}", RandomNumbers().Integer(100, 10'000)));
+    if (!Preferences().Has(UsernameKey)) {
+        Preferences().SetString(UsernameKey, fmt::format("Player#{}", RandomNumbers().Integer(100, 10'000)));
+    }
+    return Preferences().GetString(UsernameKey);
 }
 
 std::string LastRegion() { return Preferences().GetString(RegionKey, AppNetwork().Settings.FixedRegion); }

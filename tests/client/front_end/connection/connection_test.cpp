@@ -31,6 +31,19 @@ TEST(Connecting, ABlankNameIsRefusedAndATypedOneIsKept) {
     EXPECT_EQ(restarted.Screen.TextOf("NameInput"), "Ana");
 }
 
+TEST(Connecting, TheFirstNameIsKeptBeforeAnyMatch) {
+    const TemporaryFolder data;
+    std::string firstName;
+    {
+        MenuGame game{{.Data = &data, .RandomSeed = 1}};
+        game.LaunchToMenu();
+        firstName = game.Screen.TextOf("NameInput");
+    }
+    MenuGame restarted{{.Data = &data, .RandomSeed = 2}};
+    restarted.LaunchToMenu();
+    EXPECT_EQ(restarted.Screen.TextOf("NameInput"), firstName);
+}
+
 TEST(Connecting, EveryFailureIsExplainedAndEndsInTheMenu) {
     TestServer server{{.Limits = {.MaxRooms = 0}}};
     MenuGame game{{.Server = &server}};
