@@ -6,9 +6,10 @@
 
 namespace romp {
 
+/// How big an Arena is: `ArenaTick` takes the defaults, its wider variants raise one of them.
 struct ArenaSize {
     int Characters = 16;
-    int TilesPerSide = 32;
+    int TilesPerSide = 32;  ///< The floor is a square of this many 2 by 2 tiles a side.
 };
 
 /// A busy, endless match on the game's whole system list: a walled floor of tiles, eight moving platforms, four

@@ -5,10 +5,11 @@
 
 namespace romp {
 
+/// How a NetServer listens, and how much it takes on.
 struct NetServerOptions {
-    std::string Address{DefaultServerAddress};
-    std::string Region = "local";
-    int MaxConnections = 2048;
+    std::string Address{DefaultServerAddress};  ///< `host:port`, where it listens for UDP.
+    std::string Region = "local";               ///< The name that players are shown for it.
+    int MaxConnections = 2048;                  ///< Peers at once, guests and players alike.
     RelayLimits Limits;
 };
 

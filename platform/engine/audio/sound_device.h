@@ -14,9 +14,10 @@ struct SoundPlace {
     float Far = 0;
 };
 
+/// How one voice plays its clip.
 struct VoiceSettings {
-    float Gain = 1;
-    float Pitch = 1;
+    float Gain = 1;   ///< A factor of the clip's amplitude.
+    float Pitch = 1;  ///< A factor of its speed and frequencies.
     bool Loop = false;
     std::optional<SoundPlace> Place;  ///< None for a sound that is heard the same everywhere.
 };

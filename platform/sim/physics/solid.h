@@ -19,7 +19,7 @@ struct Contact {
 struct SimRay {
     FixedVector3 Origin;
     FixedVector3 Direction;  ///< Of length 1.
-    Fixed Length;
+    Fixed Length;            ///< How far it reaches from the origin, in units.
 
     FixedVector3 At(Fixed distance) const { return Origin + Direction * distance; }
 };
