@@ -63,10 +63,4 @@ void FrameHeap::Erase(uint32_t handle, int first, int count, size_t elementSize)
     block.Count -= count;
 }
 
-void FrameHeap::Clear() {
-    bytes.clear();
-    blocks.clear();
-    firstFree = {};
-}
-
 }  // namespace romp

@@ -30,9 +30,6 @@ public:
     /// Keeps the order of the rest.
     void Erase(uint32_t handle, int first, int count, size_t elementSize);
 
-    /// Frees everything and keeps the memory.
-    void Clear();
-
 private:
     struct Block {
         uint32_t Offset = 0;
