@@ -12,10 +12,6 @@ Tween CountTo(float from, float to, float seconds, Ease ease, std::function<void
             }};
 }
 
-Tween MoveTo(Transform& transform, Vector3 worldPosition, float seconds, Ease ease) {
-    return ChangeTo(transform, &Transform::Position, &Transform::SetPosition, worldPosition, seconds, ease);
-}
-
 Tween MoveLocallyTo(Transform& transform, Vector3 localPosition, float seconds, Ease ease) {
     return ChangeTo(transform, &Transform::LocalPosition, &Transform::SetLocalPosition, localPosition, seconds, ease);
 }

@@ -24,7 +24,6 @@ Tween ChangeTo(Target& target, Get get, Set set, Value to, float seconds, Ease e
             }};
 }
 
-Tween MoveTo(Transform& transform, Vector3 worldPosition, float seconds, Ease ease = Ease::Linear);
 Tween MoveLocallyTo(Transform& transform, Vector3 localPosition, float seconds, Ease ease = Ease::Linear);
 
 /// Changes only the world position's Y.

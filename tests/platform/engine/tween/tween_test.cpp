@@ -32,9 +32,9 @@ TEST(Easing, CurvesPassThroughTheirKnownPoints) {
 }
 
 TEST_F(Tweens, EachPartOfASequenceStartsWhereTheLastEnded) {
-    TweenHandle tween =
-        PlayTween(object, Tween::Sequence({RiseTo(transform, 4, 1), Note("top"), Tween::Wait(1),
-                                           MoveTo(transform, {2, 0, 0}, 1).Then([&] { steps.push_back("down"); })}));
+    TweenHandle tween = PlayTween(
+        object, Tween::Sequence({RiseTo(transform, 4, 1), Note("top"), Tween::Wait(1),
+                                 MoveLocallyTo(transform, {2, 0, 0}, 1).Then([&] { steps.push_back("down"); })}));
     tween.Skip(2.5f);
     EXPECT_EQ(transform.Position(), Vector3(1, 2, 0));
     EXPECT_THAT(steps, ElementsAre("top"));
