@@ -12,9 +12,9 @@ void* EngineSlot(const void* key, std::shared_ptr<void> (*make)());
 /// A static variable of which every engine has its own copy, so that an app leaves nothing behind
 /// and two can run in one process. Calling it gives the current engine's value.
 ///
-///     static inline PerEngine<Ref<Ads>> Instance;
+///     static inline PerEngine<Ref<Jukebox>> Instance;
 ///     Instance() = this;
-///     if (Ads::Instance()) Ads::Instance()->ShowBanner();
+///     if (Jukebox::Instance()) Jukebox::Instance()->Play();
 template <class T>
 class PerEngine {
 public:

@@ -28,10 +28,10 @@ Json EventValue(const T& value) {
 
 /// An observer list that a scene can subscribe to as well. As a field it is one call, or an array of them:
 ///
-///     "PlayAuto.PlayAutoClick"       an operation of the nearest such component
-///     "Shop:UIShop.ShowPage(2)"      of the one on an object (named as for a Ref), with a JSON argument
+///     "Window.Close"                 an operation of the nearest such component
+///     "Pages:Pager.ShowPage(2)"      of the one on an object (named as for a Ref), with a JSON argument
 ///     "Mixer.SetVolume"              with the event's own value, if the operation takes an argument
-///     "Shop:SetActive(true)"         SetActive or Destroy, of an object
+///     "Pages:SetActive(true)"        SetActive or Destroy, of an object
 ///
 /// Every component has the operation SetEnabled. A call whose target has been destroyed is skipped.
 template <class... Value>

@@ -61,7 +61,7 @@ public:
     /// The first object of that name anywhere below, active or not.
     SceneObject* FindChild(std::string_view name) const;
 
-    /// "Canvas/Shop/Title", for messages.
+    /// "Canvas/Settings/Title", for messages.
     std::string Path() const;
 
     /// On an active object the component is created and enabled before this returns; `configure` runs

@@ -12,7 +12,7 @@ namespace romp {
 /// What stands for each "{NAME}" of a text. The values are markup; see PlainText.
 using TextParameters = std::map<std::string, std::string, std::less<>>;
 
-/// The texts of one language by term, from all the files of assets/text/<code>/: `{"shop.title": "Shop"}`.
+/// The texts of one language by term, from all the files of assets/text/<code>/: `{"settings.title": "Settings"}`.
 struct TextTable {
     std::map<std::string, std::string, std::less<>> Texts;
 

@@ -22,7 +22,7 @@ struct StyledCharacter {
 ///
 ///     <size=60%> </size>                             a share of the label's size
 ///     <#557190> <color=#557190> <color=white> </color>
-///     <icon=coin>                                    assets/icons/coin.svg
+///     <icon=close>                                   assets/icons/close.svg
 ///     <<                                             a "<"
 std::vector<StyledCharacter> ParseRichText(std::string_view markup);
 

@@ -10,7 +10,7 @@
 
 namespace romp {
 
-/// One piece of a Figure, such as its hat. Both fields may be changed at any time; with no mesh it draws nothing.
+/// One piece of a Figure, such as its head. Both fields may be changed at any time; with no mesh it draws nothing.
 class SkinnedModel final : public Component {
 public:
     Asset<romp::Mesh> Mesh;

@@ -30,7 +30,7 @@ private:
 };
 
 /// What a Picture shows: a file, what a camera draws, or nothing. Cheap to copy.
-/// In an asset it is the file's name without folder and ending: "coin", "skins/Hat_001"; "" is nothing.
+/// In an asset it is the file's name without folder and ending: "close", "flags/en"; "" is nothing.
 struct Sprite {
     Sprite() = default;
     Sprite(std::shared_ptr<RenderTexture> texture) : Texture(std::move(texture)) {}
