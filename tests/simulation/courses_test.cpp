@@ -157,6 +157,18 @@ TEST_P(CourseWithBots, ALeaversCharacterCarriesOnFromWhereItStands) {
     }
 }
 
+TEST(TutorialCourse, AWalkerAlongThePlazasEdgesIsNotLedOffBesideTheBridge) {
+    // The plaza is wider than the bridge east of it, and a first-time player often walks along its back fence.
+    for (const FixedVector3 from : {FixedVector3{2, Fixed{1} / 10, 27}, FixedVector3{2, Fixed{1} / 10, 17}}) {
+        TestMatch match{"L0_Tutorial"};
+        TestPlayer player = match.Start(1)[0];
+        player.Teleport(from).Steer({1, 0}).Wait(3 * Second);
+
+        EXPECT_EQ(match.Count<EventOnEntityDeath>(), 0) << "from z " << ToString(from.Z);
+        EXPECT_GT(player.Position().Y, -1) << "from z " << ToString(from.Z);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Shipped, EveryCourse, testing::ValuesIn(Courses));
 INSTANTIATE_TEST_SUITE_P(Shipped, CourseWithBots, testing::ValuesIn(std::begin(Courses) + 1, std::end(Courses)));
 
