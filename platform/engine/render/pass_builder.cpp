@@ -1,6 +1,7 @@
 #include "platform/engine/render/pass_builder.h"
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 #include <glm/ext/matrix_clip_space.hpp>
 #include <glm/gtc/quaternion.hpp>
@@ -58,6 +59,8 @@ void PassBuilder::Begin(DrawPass& target, const Camera& camera, const Lighting& 
     pass->Decals.clear();
     pass->Sprites.clear();
     pass->Glyphs.clear();
+    labels.clear();
+    labelCorners.clear();
 
     layers = camera.Layers;
     subject = camera.Subject;
@@ -85,6 +88,48 @@ void PassBuilder::Finish() {
     casters.Flush(pass->ShadowCasters, pass->Instances);
     opaque.Flush(pass->Opaque, pass->Instances);
     transparent.Flush(pass->Transparent, pass->Instances);
+    FlushLabels();
+}
+
+void PassBuilder::AddLabel(const WorldQuad& extent, std::span<const QuadVertex> corners) {
+    PendingLabel label{.Distance = glm::distance(extent.Center, pass->Eye),
+                       .Low = Vector2{FLT_MAX},
+                       .High = Vector2{-FLT_MAX},
+                       .First = labelCorners.size(),
+                       .Count = corners.size()};
+    for (const Vector2 corner : QuadCorners) {
+        const Vector4 clip = pass->ViewProjection * Vector4{extent.At(corner), 1};
+        // A label that reaches behind the camera covers nothing.
+        if (clip.w < 1e-4f) return;
+        const Vector2 point = Vector2{clip} / clip.w;
+        label.Low = glm::min(label.Low, point);
+        label.High = glm::max(label.High, point);
+    }
+    labels.push_back(label);
+    labelCorners.insert(labelCorners.end(), corners.begin(), corners.end());
+}
+
+void PassBuilder::FlushLabels() {
+    // How much of a label's rectangle is under a nearer label's, at which it starts to fade and is gone.
+    constexpr float FadesFrom = 0.15f, GoneAt = 0.5f;
+    std::ranges::stable_sort(labels, {}, &PendingLabel::Distance);
+    for (auto label = labels.begin(); label != labels.end(); ++label) {
+        const Vector2 size = label->High - label->Low;
+        const float area = std::max(size.x * size.y, 1e-9f);
+        float covered = 0;
+        for (auto nearer = labels.begin(); nearer != label; ++nearer) {
+            const Vector2 overlap =
+                glm::max(glm::min(label->High, nearer->High) - glm::max(label->Low, nearer->Low), 0.f);
+            covered = std::max(covered, overlap.x * overlap.y / area * nearer->Shown);
+        }
+        label->Shown = 1 - glm::smoothstep(FadesFrom, GoneAt, covered);
+        if (label->Shown <= 0) continue;
+        for (std::size_t index = label->First; index < label->First + label->Count; ++index) {
+            QuadVertex corner = labelCorners[index];
+            corner.Tint = glm::u8vec4{Vector4{corner.Tint} * label->Shown};
+            pass->Glyphs.push_back(corner);
+        }
+    }
 }
 
 float PassBuilder::OpacityBeforeSubject(const Bounds& bounds) const {

@@ -66,10 +66,21 @@ public:
     void AddSprite(std::span<const QuadVertex, 4> corners);
     /// `quad` must lie on a surface whose normal is given.
     void AddDecal(const WorldQuad& quad, Vector3 normal, Stamp stamp, Color color);
-    void AddGlyphCorner(const QuadVertex& corner) { pass->Glyphs.push_back(corner); }
+    /// Text that faces the camera: `extent` is the rectangle that it fills, and `corners` are its glyphs' (see
+    /// QuadCorners). Labels wait for Finish, where those that a nearer label covers on the screen fade away, so that a
+    /// crowd's names stay readable.
+    void AddLabel(const WorldQuad& extent, std::span<const QuadVertex> corners);
 
 private:
+    struct PendingLabel {
+        float Distance = 0;
+        Vector2 Low{0}, High{0};  ///< Its rectangle on the screen, in normalised device coordinates.
+        std::size_t First = 0, Count = 0;
+        float Shown = 1;
+    };
+
     void AimSun(const Camera& camera);
+    void FlushLabels();
     bool IsLostInFog(const Bounds& bounds, const Material& material) const;
     float StrictnessForFigure(const Bounds& bounds) const;
     void Enqueue(const PlacedMesh& mesh, const Material& material, const MeshInstance& instance, int firstBone);
@@ -78,6 +89,8 @@ private:
     Layer layers = Layer::None;
     Vector3 right{0}, up{0};
     std::optional<Vector3> subject;
+    std::vector<PendingLabel> labels;
+    std::vector<QuadVertex> labelCorners;
     Frustum view, sunView;
     float tolerancePerDistance = 0;
     float shadowTolerance = 0;

@@ -23,13 +23,15 @@ void WorldLabel::Submit(PassBuilder& pass) {
     if (opacity <= 0 || !pass.Sees(center, em * glm::length(block.Size))) return;
 
     const WorldQuad page{center, pass.Right() * em, pass.Up() * em};
+    corners.clear();
     for (const PlacedGlyph& glyph : block.Glyphs) {
         const glm::u8vec4 tint = PackTint(glyph.Tint.value_or(Tint).WithAlpha(Tint.A * opacity));
         for (const Vector2 corner : QuadCorners) {
             const Vector2 share = corner * 0.5f + 0.5f;
-            pass.AddGlyphCorner({page.At(glyph.Quad.At(share)), glyph.Texels.At(share), tint});
+            corners.push_back({page.At(glyph.Quad.At(share)), glyph.Texels.At(share), tint});
         }
     }
+    pass.AddLabel({center, page.Right * block.Size.x / 2.f, page.Up * block.Size.y / 2.f}, corners);
 }
 
 }  // namespace romp

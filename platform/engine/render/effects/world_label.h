@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/engine/render/draw_list.h"
 #include "platform/engine/render/visual.h"
 #include "platform/engine/text/text_layout.h"
 
@@ -22,6 +23,7 @@ public:
 private:
     std::string laidOutText;
     TextBlock block;
+    std::vector<QuadVertex> corners;
 };
 
 }  // namespace romp

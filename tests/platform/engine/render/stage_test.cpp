@@ -7,6 +7,7 @@
 
 #include "platform/engine/render/animation/figure.h"
 #include "platform/engine/render/effects/particle_system.h"
+#include "platform/engine/render/effects/world_label.h"
 #include "tests/support/test_engine.h"
 
 namespace romp {
@@ -58,6 +59,32 @@ TEST(Stage, ATreeFadesOnlyWhileItHidesWhatTheCameraFollows) {
         EXPECT_EQ(pass.Transparent.size(), fades ? 1u : 0u) << place.x << " " << place.z;
         EXPECT_EQ(pass.ShadowCasters.size(), 1u);
     }
+}
+
+TEST(Stage, OfNamesThatCoverOneAnotherOnlyTheNearestIsShown) {
+    TestEngine app;
+    app.Open(R"([{"Camera": {}}, {"Name": "Near", "Position": [0, 0, 6], "WorldLabel": {"Text": "Ada"}},
+                 {"Name": "Far", "Position": [0, 0, 9], "WorldLabel": {"Text": "Bo"}}])");
+    // The alpha of every glyph corner, nearest label first: "Ada" has 12 corners and "Bo" 8.
+    const auto alphas = [] {
+        std::vector<int> alpha;
+        for (const QuadVertex& corner : Drawn().Passes.at(0).Glyphs) alpha.push_back(corner.Tint.a);
+        return alpha;
+    };
+    const std::pair<float, std::size_t> cases[]{{0, 12}, {0.3f, 12}, {4, 20}};
+    for (const auto& [aside, corners] : cases) {
+        app.Object("Far").GetTransform().SetPosition({aside, 0, 9});
+        const std::vector<int> alpha = alphas();
+        ASSERT_EQ(alpha.size(), corners) << aside;
+        EXPECT_EQ(std::ranges::min(alpha), 255) << aside;
+    }
+
+    // Halfway out from behind, it is faint but there.
+    app.Object("Far").GetTransform().SetPosition({0.45f, 0, 9});
+    const std::vector<int> alpha = alphas();
+    ASSERT_EQ(alpha.size(), 20u);
+    EXPECT_GT(alpha.back(), 0);
+    EXPECT_LT(alpha.back(), 255);
 }
 
 TEST(Stage, AShadowLiesOnTheFirstFloorBelowEvenOverACrack) {
