@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <stdexcept>
 #include <utility>
 
@@ -16,6 +17,15 @@ constexpr int SmallestHeight = 450;
 
 [[noreturn]] void FailForNoDisplay(std::string_view reason) {
     throw std::runtime_error(fmt::format("No display was found ({}). Start the game from a desktop session.", reason));
+}
+
+/// The asked size, shrunk with its shape kept until it fits the first display's free area, but never below the
+/// smallest window: a window that opens past the screen's edges hides its own buttons.
+glm::ivec2 FittedToDisplay(Vector2 size) {
+    SDL_Rect usable{};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0) return glm::ivec2{size};
+    const float scale = std::min({1.0f, static_cast<float>(usable.w) / size.x, static_cast<float>(usable.h) / size.y});
+    return glm::max(glm::ivec2{size * scale}, glm::ivec2{SmallestWidth, SmallestHeight});
 }
 
 Vector2 Measure(SDL_Window* window, void (*getSize)(SDL_Window*, int*, int*)) {
@@ -54,8 +64,8 @@ AppWindow::AppWindow(const std::string& title, Vector2 size)
         SDL_GL_SetAttribute(channel, 8);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
 
-    window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                  static_cast<int>(size.x), static_cast<int>(size.y),
+    const glm::ivec2 opening = FittedToDisplay(size);
+    window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, opening.x, opening.y,
                                   SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
     if (window) context.reset(SDL_GL_CreateContext(window.get()));
     if (!context)

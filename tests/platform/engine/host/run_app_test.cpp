@@ -24,6 +24,8 @@ struct Visitor : Component {
         while (UserInput().Touches().empty()) co_await NextFrame();
         Preferences().SetFloat("Forward", UserInput().Axis("Vertical"));
         Preferences().SetFloat("Height", UserInput().FindTouch(0)->Position.y / AppDisplay().Size.y);
+        Preferences().SetFloat("WindowWidth", AppDisplay().Size.x);
+        Preferences().SetFloat("WindowHeight", AppDisplay().Size.y);
 
         Push({.window = {.type = SDL_WINDOWEVENT, .event = SDL_WINDOWEVENT_FOCUS_LOST}});
         while (UserInput().IsHeld(Key::W)) co_await NextFrame();
@@ -67,6 +69,15 @@ TEST_F(AppHostDeathTest, PassesOnInputFocusAndPauseAndSavesOnExit) {
     EXPECT_EQ(saved.GetFloat("Forward"), 1);
     EXPECT_EQ(saved.GetFloat("Height"), 0.75f);
     EXPECT_TRUE(saved.GetInt("Paused") && saved.GetInt("Left"));
+}
+
+// The offscreen driver's one screen is 1024 by 768, narrower than the window that the game asks for.
+TEST_F(AppHostDeathTest, OpensWithinTheScreenInTheShapeItAskedFor) {
+    EXPECT_EXIT(RunAndExit("offscreen", "Visit"), ExitedWithCode(0), "");
+
+    const PreferenceStore saved{folder.File("data/preferences.db")};
+    EXPECT_EQ(saved.GetFloat("WindowWidth"), 1024);
+    EXPECT_EQ(saved.GetFloat("WindowHeight"), 576);
 }
 
 TEST_F(AppHostDeathTest, PlaysOnWithNoSoundCardAndSaysSoOnlyInItsOwnWords) {
