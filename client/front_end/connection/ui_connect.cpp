@@ -1,6 +1,7 @@
 #include "client/front_end/connection/ui_connect.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "client/front_end/connection/reconnect_information.h"
 #include "client/front_end/connection/room_protocol.h"
@@ -77,6 +78,12 @@ void UIConnect::OnCreate() {
     RegionDropdown->Object().Parent()->SetActive(AppNetwork().Settings.Server.empty());
     AppVersionDropdown->SetValue(Preferences().GetInt(AppVersionKey));
     Listen(Translations().OnLanguageChanged, [this] { FillDropdowns(); });
+}
+
+void UIConnect::Update() {
+    const bool editing = Username->IsEditing();
+    if (std::exchange(wasEditingName, editing) && !editing && !IsBlank(Username->Text))
+        Preferences().SetString(UsernameKey, Username->Text);
 }
 
 int UIConnect::FillDropdowns() {

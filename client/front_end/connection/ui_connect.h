@@ -36,10 +36,14 @@ public:
 
 private:
     void OnCreate() override;
+    /// Keeps the name as soon as the player has finished writing it, so that it outlives a quit before any match.
+    void Update() override;
     /// Returns the option of the last selected region.
     int FillDropdowns();
     void ApplyRegion(RelaySettings& settings);
     void ApplyAppVersion(RelaySettings& settings);
+
+    bool wasEditingName = false;
 };
 
 }  // namespace romp

@@ -26,9 +26,20 @@ TEST(Connecting, ABlankNameIsRefusedAndATypedOneIsKept) {
         game.Type("Ana");
         game.PickWithFriends("L1_Meadow");
     }
-    MenuGame restarted{{.Data = &data}};
-    restarted.LaunchToMenu();
-    EXPECT_EQ(restarted.Screen.TextOf("NameInput"), "Ana");
+    {
+        MenuGame restarted{{.Data = &data}};
+        restarted.LaunchToMenu();
+        EXPECT_EQ(restarted.Screen.TextOf("NameInput"), "Ana");
+
+        // Renamed, and closed before any match.
+        restarted.The<UIConnect>().Username->Text.clear();
+        restarted.Screen.Press("NameInput");
+        restarted.Type("Bea");
+        restarted.Press(Key::Enter);
+    }
+    MenuGame again{{.Data = &data}};
+    again.LaunchToMenu();
+    EXPECT_EQ(again.Screen.TextOf("NameInput"), "Bea");
 }
 
 TEST(Connecting, TheFirstNameIsKeptBeforeAnyMatch) {
