@@ -12,6 +12,8 @@ namespace romp {
 
 void Coin::OnPickedUp() {
     const Ref<CoinsProvider> coinsProvider = Scenes().Find<CoinsProvider>();
+    // The match's scene has been let go in this frame, and the counter with it: there is nowhere to fly.
+    if (!coinsProvider) return Object().Destroy();
     Object().SetParent(&coinsProvider->CoinMovePoint());
 
     Transform& transform = GetTransform();

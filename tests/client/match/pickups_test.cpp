@@ -1,9 +1,11 @@
 #include <gmock/gmock.h>
 
+#include "client/match/entry/connection_manager.h"
 #include "client/match/pickups/coin.h"
 #include "client/match/pickups/particle_optimizer.h"
 #include "client/match/pickups/spawn_area_markers.h"
 #include "client/match/pickups/stamina.h"
+#include "client/match/results/coins_provider.h"
 #include "meta/economy/currency_manager.h"
 #include "meta/progression/battle_pass_manager.h"
 #include "tests/client/match/small_match.h"
@@ -49,6 +51,30 @@ TEST(Pickups, EveryoneSeesACoinFlyButOnlyItsTakerIsPaidWhenItLands) {
     EXPECT_EQ(other.The<BattlePassManager>().CurrentXP(), 0);
     EXPECT_FALSE(stamina || coinOfOther);
     EXPECT_EQ(Scenes().Find<CoinPrefab>(), nullptr);
+}
+
+// The match's scene goes at once, but what is in it still runs to the end of that frame.
+TEST(Pickups, LeavingAsACoinIsTakenBreaksNothing) {
+    const auto play = [](int framesBeforeLeaving) {
+        TestServer server;
+        SmallMatch taker{WithPickups(), "", &server};
+        taker.JoinRoom("Ada");
+        taker.StartOnline();
+        taker.AwaitPlayer();
+        taker.RunFor(2);
+        taker.Hold(Key::W);
+        EXPECT_TRUE(taker.RunUntil([&] { return taker.The<BattlePassManager>().CurrentXP() == 1; }));
+        int frames = 0;
+        for (; frames != framesBeforeLeaving && Scenes().Find<Coin>()->Object().Parent()->Name != "CoinTarget";
+             ++frames)
+            taker.Step();
+        ConnectionManager::Disconnect();
+        taker.RunFor(1);
+        EXPECT_EQ(Scenes().Find<CoinsProvider>(), nullptr);
+        return frames;
+    };
+    const int framesToFly = play(-1);
+    play(framesToFly - 1);
 }
 
 TEST(Pickups, ParticlesRunOnlyNearTheCamera) {
