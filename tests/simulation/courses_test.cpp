@@ -169,6 +169,15 @@ TEST(TutorialCourse, AWalkerAlongThePlazasEdgesIsNotLedOffBesideTheBridge) {
     }
 }
 
+TEST(TutorialCourse, APlayerWhoStopsJustUnderTheFinishArchHasFinished) {
+    // The arch stands at z 65.4 over the front of the chequered pad; one who walks under it has crossed the line.
+    TestMatch match{"L0_Tutorial"};
+    TestPlayer player = match.Start(1)[0];
+    player.Teleport({63, Fixed{11} / 10, Fixed{656} / 10}).Wait(Second);
+
+    EXPECT_TRUE(match.Frame().Has<Finished>(player.Character()));
+}
+
 INSTANTIATE_TEST_SUITE_P(Shipped, EveryCourse, testing::ValuesIn(Courses));
 INSTANTIATE_TEST_SUITE_P(Shipped, CourseWithBots, testing::ValuesIn(std::begin(Courses) + 1, std::end(Courses)));
 
