@@ -67,8 +67,9 @@ TEST(Stage, OfNamesThatCoverOneAnotherOnlyTheNearestIsShown) {
                  {"Name": "Far", "Position": [0, 0, 9], "WorldLabel": {"Text": "Bo"}}])");
     // The alpha of every glyph corner, nearest label first: "Ada" has 12 corners and "Bo" 8.
     const auto alphas = [] {
+        const DrawList list = Drawn();
         std::vector<int> alpha;
-        for (const QuadVertex& corner : Drawn().Passes.at(0).Glyphs) alpha.push_back(corner.Tint.a);
+        for (const QuadVertex& corner : list.Passes.at(0).Glyphs) alpha.push_back(corner.Tint.a);
         return alpha;
     };
     const std::pair<float, std::size_t> cases[]{{0, 12}, {0.3f, 12}, {4, 20}};
