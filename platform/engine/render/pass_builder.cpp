@@ -31,6 +31,9 @@ constexpr float SubjectRadius = 0.3f;
 /// sight, no longer fades.
 constexpr float FadeEndsBeyond = 1.05f;
 constexpr float FadeEndsAside = 1.7f;
+/// What is nearer the lens than this fills much of the picture even off the line of sight, and fades from here in.
+constexpr float LensClear = 2.2f;
+constexpr float LensFaintest = 0.9f;  ///< The distance at which it is as faint as it gets.
 
 /// The world bounds of a box in a mesh's own space, given the rows of its placement.
 Bounds PlacedBounds(const Bounds& local, const glm::mat3x4& rows) {
@@ -163,9 +166,8 @@ float PassBuilder::OpacityBeforeSubject(const PlacedMesh& mesh) const {
     Bounds sight;
     sight.Include(pass->Eye);
     sight.Include(pass->Eye + (*subject - pass->Eye) * FadeEndsBeyond);
-    if (!sight.Overlaps(
-            mesh.Extent.Grown(mesh.Extent.HalfSize() * (FadeEndsAside - 1) + SubjectRadius * FadeEndsAside)))
-        return 1;
+    const Vector3 reach = mesh.Extent.HalfSize() * (FadeEndsAside - 1) + SubjectRadius * FadeEndsAside;
+    if (!sight.Overlaps(mesh.Extent.Grown(glm::max(reach, Vector3{LensClear})))) return 1;
     float opacity = 1;
     for (const Bounds& piece : pieces)
         opacity = std::min(opacity, OpacityBeforeSubject(PlacedBounds(piece, mesh.Rows)));
@@ -179,9 +181,12 @@ float PassBuilder::OpacityBeforeSubject(const Bounds& bounds) const {
     // In radii of the ellipsoid that fills the bounds, grown by the subject's own size.
     const Vector3 radii = bounds.HalfSize() + SubjectRadius;
     const float aside = glm::length((toMiddle - sight * std::max(along, 0.f)) / radii);
-    const float clear =
+    const float clearOfSight =
         std::max(glm::smoothstep(1.1f, FadeEndsAside, aside), glm::smoothstep(0.9f, FadeEndsBeyond, along));
-    return std::lerp(Faintest, 1.f, clear);
+    const float fromLens = glm::distance(pass->Eye, glm::clamp(pass->Eye, bounds.Min, bounds.Max));
+    const bool ahead = glm::dot(toMiddle, glm::cross(right, up)) > 0;
+    const float clearOfLens = ahead ? glm::smoothstep(LensFaintest, LensClear, fromLens) : 1;
+    return std::lerp(Faintest, 1.f, std::min(clearOfSight, clearOfLens));
 }
 
 void PassBuilder::AddMesh(const PlacedMesh& mesh, const Material* material, const std::optional<Color>& paint,

@@ -53,7 +53,7 @@ public:
     Vector3 Up() const { return up; }
 
     /// 1 for a mesh that is clear of the line of sight to the camera's Subject, and less the more squarely one of the
-    /// primitives that it was built from is in the way.
+    /// primitives that it was built from is in the way, or the closer one stands before the lens.
     float OpacityBeforeSubject(const PlacedMesh& mesh) const;
 
     /// With no material a mesh shows its own colours. `paint` takes the place of the material's. A mesh that `opacity`

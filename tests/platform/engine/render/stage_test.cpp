@@ -95,6 +95,31 @@ TEST(Stage, ACheckpointArchFadesWherePartOfItHidesThePlayerAndNotThroughItsOpeni
     }
 }
 
+TEST(Stage, AGoalFadesWhileItsNetIsInTheWayOrAPostStandsRightBeforeTheLens) {
+    TestEngine app;
+    app.Open(
+        R"([{"Name": "Eye", "Camera": {}}, {"Scale": 1.25, "Model": {"Mesh": "scenery/GoalNet", "SeeThrough": true}}])");
+    Camera& camera = app.The<Camera>();
+    struct Case {
+        Vector3 Eye, Player;
+        bool Faded;
+    };
+    const Case cases[]{
+        {{0, 3, 7}, {0, 1, -2}, true},         // From behind the goal.
+        {{6.2f, 2, -1.2f}, {4, 1, 9}, true},   // A post is just beside the lens, clear of the line of sight.
+        {{7.2f, 2, -4.2f}, {5, 1, 6}, false},  // The same, further back.
+        {{0, 3, -9}, {0, 1, -2}, false},       // From the field.
+    };
+    for (const auto& [eye, player, faded] : cases) {
+        SCOPED_TRACE(testing::Message() << eye.x << " " << eye.z);
+        camera.GetTransform().SetPosition(eye);
+        camera.GetTransform().SetRotation(Facing(player - eye));
+        camera.Subject = player;
+        const DrawPass pass = Drawn().Passes.at(0);
+        EXPECT_EQ(pass.Transparent.size(), faded ? 1u : 0u);
+    }
+}
+
 TEST(Stage, OfNamesThatCoverOneAnotherOnlyTheNearestIsShown) {
     TestEngine app;
     app.Open(R"([{"Camera": {}}, {"Name": "Near", "Position": [0, 0, 6], "WorldLabel": {"Text": "Ada"}},
