@@ -59,13 +59,13 @@ void FollowCamera::Follow() {
     const Quaternion rotation = Target->Rotation();
     const Vector3 pivot = Pivot();
 
-    // Tilting up is quick, since until it is done the camera may stand too close; settling back is slow.
+    // Rising is quick, since until it is done the camera may stand too close; settling back down is slow.
     const View wanted = ChooseView(pivot, rotation);
     lift += (wanted.Lift - lift) * CatchUp(wanted.Lift > lift ? SecondsToLift : SecondsToSettle);
     const Quaternion looking = Lifted(rotation, lift);
 
     const float free = FreeDistance(pivot, looking);
-    // What is in the way while it tilts towards a view with more room is being left behind, and is not held on to.
+    // What is in the way while it rises towards a view with more room is being left behind, and is not held on to.
     const bool clearing = wanted.Lift > lift + 0.5f && wanted.Free > free;
     if (free < distance && !clearing) {
         distance = free;
@@ -93,8 +93,8 @@ void FollowCamera::TrackFocus() {
 }
 
 Vector3 FollowCamera::Pivot() const {
-    // The focus sits above the target and trails it, so in a climb it can be inside the ledge being climbed, and rays
-    // from there would not see the ledge. The target itself is always in the open.
+    // The focus sits above the target and trails it, so under a ledge, or in a climb over one, it can be inside the
+    // ledge, from where rays would not see it. The target itself is always in the open.
     const Vector3 from = Target->Position();
     const float reach = glm::distance(from, *focus);
     if (reach < 1e-4f) return *focus;
