@@ -25,7 +25,7 @@ const PlacedMesh& Model::Placed() {
 
 void Model::Submit(PassBuilder& pass) {
     if (!Placed().Shape) return;
-    pass.AddMesh(placed, Material.Get(), Paint, SeeThrough ? pass.OpacityBeforeSubject(placed.Extent) : 1);
+    pass.AddMesh(placed, Material.Get(), Paint, SeeThrough ? pass.OpacityBeforeSubject(placed) : 1);
 }
 
 void Model::OnCreate() {

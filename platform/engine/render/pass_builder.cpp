@@ -23,6 +23,30 @@ constexpr float ShadowSteps = 256;
 
 constexpr Material OwnColors;
 
+/// How see-through a model gets at most.
+constexpr float Faintest = 0.22f;
+/// About half the width of a figure, which is in view only if the line of sight to its middle is clear by this much.
+constexpr float SubjectRadius = 0.3f;
+/// A piece whose middle is beyond this share of the way to the subject, or this many of its radii off the line of
+/// sight, no longer fades.
+constexpr float FadeEndsBeyond = 1.05f;
+constexpr float FadeEndsAside = 1.7f;
+/// What is nearer the lens than this fills much of the picture even off the line of sight, and fades from here in.
+constexpr float LensClear = 2.2f;
+constexpr float LensFaintest = 0.9f;  ///< The distance at which it is as faint as it gets.
+
+/// The world bounds of a box in a mesh's own space, given the rows of its placement.
+Bounds PlacedBounds(const Bounds& local, const glm::mat3x4& rows) {
+    const Vector3 center = local.Center(), half = local.HalfSize();
+    Vector3 middle{0}, reach{0};
+    for (int axis = 0; axis < 3; ++axis) {
+        const Vector3 row{rows[axis]};
+        middle[axis] = glm::dot(row, center) + rows[axis].w;
+        reach[axis] = glm::dot(glm::abs(row), half);
+    }
+    return {middle - reach, middle + reach};
+}
+
 glm::mat3x4 RowsOf(const Matrix4& matrix) { return glm::mat3x4{glm::transpose(matrix)}; }
 
 MeshInstance InstanceOf(const PlacedMesh& mesh, const std::optional<Color>& paint) {
@@ -132,16 +156,37 @@ void PassBuilder::FlushLabels() {
     }
 }
 
-float PassBuilder::OpacityBeforeSubject(const Bounds& bounds) const {
-    constexpr float Faintest = 0.22f;
+float PassBuilder::OpacityBeforeSubject(const PlacedMesh& mesh) const {
     if (!subject) return 1;
+    const std::vector<Bounds>& pieces = mesh.Shape->Pieces;
+    // A plain shape is one piece, stretched to its size.
+    if (pieces.size() <= 1) return OpacityBeforeSubject(mesh.Extent);
+
+    // No piece can be in the way of a line of sight that keeps this far from all of them.
+    Bounds sight;
+    sight.Include(pass->Eye);
+    sight.Include(pass->Eye + (*subject - pass->Eye) * FadeEndsBeyond);
+    const Vector3 reach = mesh.Extent.HalfSize() * (FadeEndsAside - 1) + SubjectRadius * FadeEndsAside;
+    if (!sight.Overlaps(mesh.Extent.Grown(glm::max(reach, Vector3{LensClear})))) return 1;
+    float opacity = 1;
+    for (const Bounds& piece : pieces)
+        opacity = std::min(opacity, OpacityBeforeSubject(PlacedBounds(piece, mesh.Rows)));
+    return opacity;
+}
+
+float PassBuilder::OpacityBeforeSubject(const Bounds& bounds) const {
     const Vector3 sight = *subject - pass->Eye;
     const Vector3 toMiddle = bounds.Center() - pass->Eye;
     const float along = glm::dot(toMiddle, sight) / std::max(glm::dot(sight, sight), 1e-6f);
-    // In radii of the ellipsoid that fills the bounds.
-    const float aside = glm::length((toMiddle - sight * std::max(along, 0.f)) / glm::max(bounds.HalfSize(), 1e-3f));
-    const float clear = std::max(glm::smoothstep(1.1f, 1.7f, aside), glm::smoothstep(0.9f, 1.05f, along));
-    return std::lerp(Faintest, 1.f, clear);
+    // In radii of the ellipsoid that fills the bounds, grown by the subject's own size.
+    const Vector3 radii = bounds.HalfSize() + SubjectRadius;
+    const float aside = glm::length((toMiddle - sight * std::max(along, 0.f)) / radii);
+    const float clearOfSight =
+        std::max(glm::smoothstep(1.1f, FadeEndsAside, aside), glm::smoothstep(0.9f, FadeEndsBeyond, along));
+    const float fromLens = glm::distance(pass->Eye, glm::clamp(pass->Eye, bounds.Min, bounds.Max));
+    const bool ahead = glm::dot(toMiddle, glm::cross(right, up)) > 0;
+    const float clearOfLens = ahead ? glm::smoothstep(LensFaintest, LensClear, fromLens) : 1;
+    return std::lerp(Faintest, 1.f, std::min(clearOfSight, clearOfLens));
 }
 
 void PassBuilder::AddMesh(const PlacedMesh& mesh, const Material* material, const std::optional<Color>& paint,

@@ -52,8 +52,9 @@ public:
     Vector3 Right() const { return right; }
     Vector3 Up() const { return up; }
 
-    /// 1 for what is clear of the line of sight to the camera's Subject, and less the more squarely it is in the way.
-    float OpacityBeforeSubject(const Bounds& bounds) const;
+    /// 1 for a mesh that is clear of the line of sight to the camera's Subject, and less the more squarely one of the
+    /// primitives that it was built from is in the way, or the closer one stands before the lens.
+    float OpacityBeforeSubject(const PlacedMesh& mesh) const;
 
     /// With no material a mesh shows its own colours. `paint` takes the place of the material's. A mesh that `opacity`
     /// fades keeps its shadow.
@@ -80,6 +81,8 @@ private:
     };
 
     void AimSun(const Camera& camera);
+    /// The same for one box, once there is a Subject.
+    float OpacityBeforeSubject(const Bounds& bounds) const;
     void FlushLabels();
     bool IsLostInFog(const Bounds& bounds, const Material& material) const;
     float StrictnessForFigure(const Bounds& bounds) const;

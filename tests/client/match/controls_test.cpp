@@ -1,9 +1,11 @@
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "client/match/camera/camera_follow.h"
 #include "client/match/camera/camera_rotation.h"
 #include "client/match/input/ui_controls.h"
 #include "platform/engine/render/animation/animator.h"
+#include "platform/engine/render/camera/camera.h"
 #include "platform/engine/render/effects/trail.h"
 #include "tests/client/match/small_match.h"
 
@@ -152,6 +154,26 @@ TEST(OrbitCamera, FollowsThePanelsFingerAndEscapeSwitchesIt) {
     game.Press(Key::Escape);
     EXPECT_FALSE(UserInput().IsPointerLocked());
     EXPECT_FALSE(game.The<CameraFollow>().IsEnabled());
+}
+
+TEST(MatchCamera, HoldsItsViewWhileAPlatformCarriesOrTurnsTheStillPlayer) {
+    for (const std::string_view motion :
+         {R"("RotationAmplitude": 360, "RotationCurve": [[0, 0], [6, 1]])",
+          R"("MovementAmplitude": 6, "MovementAxis": ["X"], "XMovementCurve": [[0, 0], [2, 1, "InOut"]])"}) {
+        SCOPED_TRACE(motion);
+        SmallMatch game{FlatGround(fmt::format(R"({{"Position": [3, 0.25, 0], "Platform": {{"Config": {{{}}}}},
+            "SimCollider": {{"Shape": {{"Box": [10, 0.5, 10]}}}}, "View": {{"Model": {{"Shape": "Box", "Size": [10, 0.5, 10]}}}}}})",
+                                               motion))};
+        game.Play();
+        const Transform& eye = Camera::Main()->GetTransform();
+        const Vector3 looking = eye.Forward();
+        const Vector3 start = game.Position();
+        for (int step = 0; step < 30; ++step) {
+            game.RunFor(0.1);
+            ASSERT_TRUE(IsNear(eye.Forward(), looking, 0.002f)) << step;
+        }
+        EXPECT_GT(glm::distance(game.Position(), start), 1) << "the platform has carried the player";
+    }
 }
 
 }  // namespace

@@ -48,6 +48,7 @@ void Mesh::Append(const Mesh& other) {
         Levels[level].Append(added);
     }
     Tolerance = std::max(Tolerance, other.Tolerance);
+    Pieces.insert(Pieces.end(), other.Pieces.begin(), other.Pieces.end());
     Extent.Include(other.Extent.Min);
     Extent.Include(other.Extent.Max);
 }

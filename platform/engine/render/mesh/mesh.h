@@ -49,6 +49,8 @@ struct Mesh : std::enable_shared_from_this<Mesh> {
     std::array<Geometry, LevelCount> Levels;  ///< Finest first.
     float Tolerance = 0;                      ///< How far the finest level strays from the true shape.
     Bounds Extent;
+    /// Of each primitive that it was built from, which tell the parts of it that are in the way from its empty spaces.
+    std::vector<Bounds> Pieces;
     std::vector<std::string> Bones{""};  ///< The first never moves.
 
     /// Adds the bone if it is new.

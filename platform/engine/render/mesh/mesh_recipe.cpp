@@ -70,6 +70,7 @@ void AddPrimitive(Mesh& mesh, int level, const MeshPart& part, const Placement& 
 
     const glm::mat3 normalMatrix = glm::transpose(glm::inverse(axes));
     const std::uint8_t bone = BoneIndex(mesh, place);
+    if (level == 0) mesh.Pieces.push_back({});
     for (MeshVertex& vertex : geometry.Vertices) {
         const float height = (vertex.Position.y - extent.Min.y) / std::max(extent.Max.y - extent.Min.y, 1e-6f);
         const Color albedo = Mix(part.Below.value_or(place.Albedo), place.Albedo, height);
@@ -81,6 +82,7 @@ void AddPrimitive(Mesh& mesh, int level, const MeshPart& part, const Placement& 
         vertex.Gloss = ToByte(place.Gloss);
         vertex.Paint = ToByte(place.Paint);
         mesh.Extent.Include(vertex.Position);
+        if (level == 0) mesh.Pieces.back().Include(vertex.Position);
     }
     if (place.Mirrored) std::ranges::reverse(geometry.Indices);
     mesh.Levels[level].Append(geometry);

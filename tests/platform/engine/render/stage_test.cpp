@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "platform/engine/render/animation/figure.h"
+#include "platform/engine/render/camera/camera.h"
 #include "platform/engine/render/effects/particle_system.h"
 #include "platform/engine/render/effects/world_label.h"
 #include "tests/support/test_engine.h"
@@ -58,6 +59,64 @@ TEST(Stage, ATreeFadesOnlyWhileItHidesWhatTheCameraFollows) {
         const DrawPass pass = Drawn().Passes.at(0);
         EXPECT_EQ(pass.Transparent.size(), fades ? 1u : 0u) << place.x << " " << place.z;
         EXPECT_EQ(pass.ShadowCasters.size(), 1u);
+    }
+}
+
+TEST(Stage, ACheckpointArchFadesWherePartOfItHidesThePlayerAndNotThroughItsOpening) {
+    TestEngine app;
+    app.Open(R"([{"Name": "Eye", "Camera": {}},
+                 {"Scale": 1.45, "Model": {"Mesh": "scenery/CheckpointArch", "SeeThrough": true}}])");
+    Camera& camera = app.The<Camera>();
+    struct Case {
+        Vector3 Player;
+        float Yaw;  // Of the camera, which looks down on the player from 7 behind.
+        bool Hidden;
+    };
+    const Case cases[]{
+        {{2, 1, 4}, -30, true},  // By a post, well off the middle of the arch.
+        {{3, 1, 2}, -30, true}, {{3.9f, 1, 2}, 0, true}, {{2, 1, 2}, 0, false},  // Through the opening.
+        {{2, 1, -2}, 0, false},
+    };
+    for (const auto& [player, yaw, hidden] : cases) {
+        const Quaternion looking = FromEuler({24, yaw, 0});
+        camera.GetTransform().SetPosition(player + Vector3{0, 0.8f, 0} - looking * WorldForward * 7.f);
+        camera.GetTransform().SetRotation(looking);
+        camera.Subject = player;
+        const DrawPass pass = Drawn().Passes.at(0);
+        // The shadow is drawn whole.
+        const float opacity =
+            std::ranges::min(pass.Instances, {}, [](const MeshInstance& one) { return one.Paint.A; }).Paint.A;
+        SCOPED_TRACE(testing::Message() << player.x << " " << player.z);
+        if (hidden) {
+            EXPECT_LT(opacity, 0.3f);
+        } else {
+            EXPECT_EQ(opacity, 1);
+        }
+    }
+}
+
+TEST(Stage, AGoalFadesWhileItsNetIsInTheWayOrAPostStandsRightBeforeTheLens) {
+    TestEngine app;
+    app.Open(
+        R"([{"Name": "Eye", "Camera": {}}, {"Scale": 1.25, "Model": {"Mesh": "scenery/GoalNet", "SeeThrough": true}}])");
+    Camera& camera = app.The<Camera>();
+    struct Case {
+        Vector3 Eye, Player;
+        bool Faded;
+    };
+    const Case cases[]{
+        {{0, 3, 7}, {0, 1, -2}, true},         // From behind the goal.
+        {{6.2f, 2, -1.2f}, {4, 1, 9}, true},   // A post is just beside the lens, clear of the line of sight.
+        {{7.2f, 2, -4.2f}, {5, 1, 6}, false},  // The same, further back.
+        {{0, 3, -9}, {0, 1, -2}, false},       // From the field.
+    };
+    for (const auto& [eye, player, faded] : cases) {
+        SCOPED_TRACE(testing::Message() << eye.x << " " << eye.z);
+        camera.GetTransform().SetPosition(eye);
+        camera.GetTransform().SetRotation(Facing(player - eye));
+        camera.Subject = player;
+        const DrawPass pass = Drawn().Passes.at(0);
+        EXPECT_EQ(pass.Transparent.size(), faded ? 1u : 0u);
     }
 }
 
