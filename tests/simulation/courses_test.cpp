@@ -115,32 +115,37 @@ TEST_P(EveryCourse, AFallEndsCloseByOrKillsWithinTwoSeconds) {
 }
 
 TEST_P(CourseWithBots, BotsRaceToTheFinishEachInTheirOwnWay) {
-    TestMatch match{GetParam().Level, 702};
-    match.Start(1);
-    const size_t firstSize = match.Frame().Serialize().size();
-    MatchObserver observer;
-    std::map<EntityHandle, int> finishTicks;
-    std::set<EntityHandle> sprinters;
+    // On an easy course a race can pass without a fall, so a bot's slips are looked for over a few races.
+    int botDeaths = 0;
+    for (const int32_t seed : {702, 704, 706}) {
+        TestMatch match{GetParam().Level, seed};
+        match.Start(1);
+        const size_t firstSize = match.Frame().Serialize().size();
+        MatchObserver observer;
+        std::map<EntityHandle, int> finishTicks;
+        std::set<EntityHandle> sprinters;
 
-    for (int tick = 0; tick < 6 * Minute; ++tick) {
-        match.Run(1);
-        observer.Observe(match.Frame());
-        for (auto [bot, agent, sprint] : match.Frame().Each<BotAgent, SprintController>()) {
-            if (sprint.State == MovementState::Sprinting) sprinters.insert(bot);
-            if (match.Frame().Has<Finished>(bot)) finishTicks.emplace(bot, tick);
+        for (int tick = 0; tick < 6 * Minute; ++tick) {
+            match.Run(1);
+            observer.Observe(match.Frame());
+            for (auto [bot, agent, sprint] : match.Frame().Each<BotAgent, SprintController>()) {
+                if (sprint.State == MovementState::Sprinting) sprinters.insert(bot);
+                if (match.Frame().Has<Finished>(bot)) finishTicks.emplace(bot, tick);
+            }
         }
-    }
 
-    const MatchReport report = observer.Report(match.Frame());
-    EXPECT_GE(report.bots, GetParam().FewestBots);
-    EXPECT_LE(report.bots, GetParam().MostBots);
-    ASSERT_GE(report.bots_finished * 5, report.bots * 4);
-    EXPECT_LT(report.longest_bot_stall_seconds, 30);
-    EXPECT_GT(report.bot_deaths, 0);
-    EXPECT_LT(static_cast<size_t>(report.frame_bytes), firstSize * 5 / 4) << "only lava balls come and go";
-    EXPECT_FALSE(sprinters.empty());
-    const auto [first, last] = std::ranges::minmax(finishTicks | std::views::values);
-    EXPECT_GT(last - first, 10 * Second);
+        const MatchReport report = observer.Report(match.Frame());
+        EXPECT_GE(report.bots, GetParam().FewestBots);
+        EXPECT_LE(report.bots, GetParam().MostBots);
+        ASSERT_GE(report.bots_finished * 5, report.bots * 4) << "seed " << seed;
+        EXPECT_LT(report.longest_bot_stall_seconds, 30) << "seed " << seed;
+        EXPECT_LT(static_cast<size_t>(report.frame_bytes), firstSize * 5 / 4) << "only lava balls come and go";
+        EXPECT_FALSE(sprinters.empty());
+        const auto [first, last] = std::ranges::minmax(finishTicks | std::views::values);
+        EXPECT_GT(last - first, 10 * Second) << "seed " << seed;
+        botDeaths += report.bot_deaths;
+    }
+    EXPECT_GT(botDeaths, 0);
 }
 
 TEST_P(CourseWithBots, ALeaversCharacterCarriesOnFromWhereItStands) {
