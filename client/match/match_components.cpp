@@ -5,6 +5,7 @@
 #include "client/match/camera/camera_rotation.h"
 #include "client/match/camera/camera_timeline_controller.h"
 #include "client/match/characters/collide_effector_view.h"
+#include "client/match/characters/death_burst_view.h"
 #include "client/match/characters/player_animation_view.h"
 #include "client/match/characters/player_character_view.h"
 #include "client/match/characters/player_view_provider.h"
@@ -72,6 +73,7 @@ void RegisterCharacters(ComponentRegistry& registry) {
     registry.Add<CharacterAudioManager>();
     registry.Add<CharacterSoundController>();
     registry.Add<CollideEffectorView>("CollideEffector");
+    registry.Add<DeathBurstView>("DeathBurst");
     registry.Add<JampSoundPlayer>();
     registry.Add<NickNameView>();
     registry.Add<PlayerAnimationView>();

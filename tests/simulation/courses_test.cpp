@@ -80,13 +80,18 @@ TEST_P(EveryCourse, APlayerReachesTheFinishThroughTheCheckpointsInTheOrderOfTheF
 }
 
 TEST_P(EveryCourse, EveryGapHasRoomToSpare) {
-    for (const int branch : {0, 1}) {
-        TestMatch match{GetParam().Level};
-        const TestPlayer player = match.Start(1)[0];
-        DestroyAllWith<BotAgent, Rotation, EntitySpawnerByPoints, DestroyableOnTrigger>(match.Frame());
+    // A hasty player leaves each edge a unit early, jumps once over whatever looks like one jump, and presses the
+    // second jump too soon, and still gets across: so no gap is wider than it looks, or ambiguous.
+    const std::pair<const char*, JumpHabits> players[] = {{"careful", Careful}, {"hasty", Hasty}};
+    for (const auto& [who, habits] : players) {
+        for (const int branch : {0, 1}) {
+            TestMatch match{GetParam().Level};
+            const TestPlayer player = match.Start(1)[0];
+            DestroyAllWith<BotAgent, Rotation, EntitySpawnerByPoints, DestroyableOnTrigger>(match.Frame());
 
-        EXPECT_TRUE(PlayToFinish(match, player, CourseAutopilot{branch}));
-        EXPECT_EQ(match.Count<EventOnEntityDeath>(), 0) << "on branch " << branch;
+            EXPECT_TRUE(PlayToFinish(match, player, CourseAutopilot{branch, habits})) << who << " on branch " << branch;
+            EXPECT_EQ(match.Count<EventOnEntityDeath>(), 0) << who << " on branch " << branch;
+        }
     }
 }
 

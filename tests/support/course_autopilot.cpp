@@ -15,7 +15,6 @@ namespace {
 constexpr int32_t LevelLayer = 1;  // As a mask. Characters are on the next layer.
 constexpr int PressTicks = 3;
 constexpr int TicksBetweenPresses = 10;
-constexpr Fixed TakeOffDistance = 1;
 
 /// What the player sees when looking along a level direction.
 struct Outlook {
@@ -31,6 +30,17 @@ struct Outlook {
     bool HasWall() const {
         const auto hit = Meets(Feet + FixedVector3::Up() * 0.4_fx, Ahead, 1.2_fx);
         return hit && hit->Normal.Y < 0.5_fx;
+    }
+
+    /// Whether ground that one jump could climb onto lies between `from` and `to` ahead.
+    bool LooksLikeOneJump(Fixed from, Fixed to) const {
+        constexpr Fixed Above = 3, Highest = 1.6_fx;
+        const FixedVector3 up = FixedVector3::Up();
+        for (Fixed distance = from; distance <= to; distance += 0.25_fx) {
+            const auto hit = Meets(Feet + Ahead * distance + up * Above, -up, Above + 2);
+            if (hit && hit->Distance >= Above - Highest) return true;
+        }
+        return false;
     }
 
     bool HasClearRun() const {
@@ -77,12 +87,23 @@ PlayerControls CourseAutopilot::Play(const SimFrame& frame, EntityHandle charact
     const auto& mover = frame.Get<CharacterMover>(character);
 
     bool wantsJump = way == PathType::SingleJump || outlook.HasWall() || outlook.HasBallComing();
+    if (mover.Grounded) {
+        meansToJumpTwice =
+            habits.OneJumpLooks == 0 || !outlook.LooksLikeOneJump(habits.TakeOffDistance, habits.OneJumpLooks);
+    }
     if (!mover.Grounded) {
-        wantsJump = mover.Velocity.Y < -2 && (wantsJump || !outlook.HasGroundAt(0.2_fx, 0));
-    } else if (!outlook.HasGroundAt(TakeOffDistance)) {
-        if (way == PathType::Platform && !outlook.HasGroundAt(3.5_fx) && !outlook.HasGroundAt(2.5_fx)) return {};
-        if (way != PathType::SingleJump && MustWaitForSweeper(frame, goal)) return {};
-        wantsJump = true;
+        // What it meant at take-off holds in the air: one who took a gap for a single jump does not think to save it.
+        wantsJump = meansToJumpTwice && mover.Velocity.Y < habits.AirJumpSpeed &&
+                    (wantsJump || !outlook.HasGroundAt(0.2_fx, 0));
+    } else if (!outlook.HasGroundAt(habits.TakeOffDistance)) {
+        if (way == PathType::Platform && !outlook.HasGroundAt(3.5_fx) && !outlook.HasGroundAt(2.5_fx)) {
+            // Anyone waits for a platform at the edge.
+            if (!outlook.HasGroundAt(Careful.TakeOffDistance)) return {};
+        } else if (way != PathType::SingleJump && MustWaitForSweeper(frame, goal)) {
+            return {};
+        } else {
+            wantsJump = true;
+        }
     }
     if (wantsJump && frame.Number() >= lastJumpTick + TicksBetweenPresses) lastJumpTick = frame.Number();
 

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "client/match/characters/death_burst_view.h"
 #include "client/match/skin_change/skin_in_runtime_update_provider.h"
 #include "client/match/sounds/character_audio_manager.h"
 #include "meta/customisation/animation_provider.h"
@@ -21,15 +22,19 @@ constexpr const char* LavaAhead =
 
 const VariantData* Skin(std::string_view name) { return Assets().Load<PartDatabase>("parts")->VariantDataByName(name); }
 
-TEST(Characters, DeathHidesThePlayerAndRespawnTurnsTheCameraWithThem) {
+TEST(Characters, DeathHidesThePlayerBehindABurstAndRespawnTurnsTheCameraWithThem) {
     SmallMatch game{FlatGround(LavaAhead)};
     game.Play();
     int deaths = 0;
     const Subscription counting = game.The<PlayerViewProvider>().OnDeath.Subscribe([&] { ++deaths; });
+    const SceneObject& rig = game.The<DeathBurstView>().Object();
     game.Hold(Key::W);
-    game.RunFor(3);
-    game.Release(Key::W);
+    ASSERT_TRUE(game.RunUntil([&] { return rig.FindChild("Knockout"); }, 3));
     EXPECT_FALSE(game.Player().Object().IsActive());
+    EXPECT_NEAR(rig.FindChild("Knockout")->GetTransform().Position().z, 7.5f, 0.5f) << "where the lava was met";
+    game.RunFor(2);
+    game.Release(Key::W);
+    EXPECT_EQ(rig.FindChild("Knockout"), nullptr) << "the burst is over";
     EXPECT_EQ(deaths, 1);
 
     game.Player().SetRespawnPosition({5, 0, 0}, FixedQuaternion::FromEuler({0, -90, 0}));
