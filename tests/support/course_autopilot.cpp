@@ -8,6 +8,7 @@
 #include "simulation/model/character_components.h"
 #include "simulation/model/globals.h"
 #include "simulation/model/level_components.h"
+#include "simulation/model/level_object_configs.h"
 
 namespace romp {
 namespace {
@@ -62,11 +63,16 @@ struct Outlook {
     }
 };
 
-/// A spot that a sweeper reaches is safest just as the bar goes by.
+/// A spot that a sweeper reaches is safest just after the bar has gone by it, when the bar is furthest from coming back.
 bool MustWaitForSweeper(const SimFrame& frame, const FixedVector3& spot) {
     for (auto [sweeper, rotation, collider, bar] : frame.Each<Rotation, SimCollider, SimTransform>()) {
-        if (Distance(spot, bar.Position) > collider.Shape.HalfSize.X) continue;
-        return Abs(Dot(spot - bar.Position, bar.Forward())) > 1;
+        const FixedVector3 offset = spot - bar.Position;
+        if (offset.Length() > collider.Shape.HalfSize.X) continue;
+        // Turning the positive way, a bar's +X arm sweeps towards its back and its -X arm towards its front.
+        const bool onPlusArm = Dot(offset, bar.Rotation * FixedVector3{1, 0, 0}) > 0;
+        const bool turnsPositive = frame.Assets().Get(rotation.Config).Amplitude > 0;
+        const Fixed passedBy = (onPlusArm == turnsPositive ? 1 : -1) * Dot(offset, bar.Forward());
+        return passedBy < 0 || passedBy > 1.5_fx;
     }
     return false;
 }
