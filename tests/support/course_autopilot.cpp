@@ -63,7 +63,7 @@ struct Outlook {
     }
 };
 
-/// A spot that a sweeper reaches is safest just after the bar has gone by it, when the bar is furthest from coming back.
+/// A spot that a sweeper reaches is safest just after the bar has passed it, when the bar is furthest from coming back.
 bool MustWaitForSweeper(const SimFrame& frame, const FixedVector3& spot) {
     for (auto [sweeper, rotation, collider, bar] : frame.Each<Rotation, SimCollider, SimTransform>()) {
         const FixedVector3 offset = spot - bar.Position;

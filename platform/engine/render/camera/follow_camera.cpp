@@ -70,8 +70,9 @@ void FollowCamera::Follow() {
     if (free < distance && !clearing) {
         distance = free;
         holdLeft = SecondsToHold;
-    } else if (free > distance && (holdLeft -= FrameTime().Delta) <= 0) {
-        distance = std::lerp(distance, free, CatchUp(SecondsToBackAway));
+    } else if (free > distance) {
+        holdLeft -= FrameTime().Delta;
+        if (holdLeft <= 0) distance = std::lerp(distance, free, CatchUp(SecondsToBackAway));
     }
     const float shown = std::min(distance, free);
 
