@@ -202,7 +202,12 @@ void PassBuilder::AddMesh(const PlacedMesh& mesh, const Material* material, cons
 
 void PassBuilder::AddSkinned(const PlacedMesh& mesh, const Material* material, std::span<const Matrix4> bones) {
     const Material& look = material ? *material : OwnColors;
-    Enqueue(mesh, look, InstanceOf(mesh, look.Paint), static_cast<int>(pass->Bones.size()));
+    MeshInstance instance = InstanceOf(mesh, look.Paint);
+    // Another character that stands in the way fades as a see-through mesh does; the Subject's own figure never does.
+    if (subject && !mesh.Extent.Grown(Vector3{SubjectRadius}).Contains(*subject)) {
+        instance.Paint.A *= OpacityBeforeSubject(mesh.Extent);
+    }
+    Enqueue(mesh, look, instance, static_cast<int>(pass->Bones.size()));
     for (std::size_t bone = 0; bone < MaxBones; ++bone) {
         pass->Bones.push_back(RowsOf(bone < bones.size() ? bones[bone] : Matrix4{1}));
     }

@@ -60,7 +60,8 @@ public:
     /// fades keeps its shadow.
     void AddMesh(const PlacedMesh& mesh, const Material* material, const std::optional<Color>& paint = std::nullopt,
                  float opacity = 1);
-    /// `bones` go with Mesh::Bones. Skinned meshes cast no sun shadow: they stand on a GroundDecal.
+    /// `bones` go with Mesh::Bones. Skinned meshes cast no sun shadow: they stand on a GroundDecal. One that stands
+    /// between the camera and its Subject fades.
     void AddSkinned(const PlacedMesh& mesh, const Material* material, std::span<const Matrix4> bones);
 
     void AddSprite(const WorldQuad& quad, Stamp stamp, glm::u8vec4 tint);

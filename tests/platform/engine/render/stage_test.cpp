@@ -49,6 +49,20 @@ TEST(Stage, ADressedRobotIsOneDrawCallAndChangesWithItsSlots) {
     EXPECT_EQ(Drawn().Triangles(), bare);
 }
 
+TEST(Stage, AnotherRobotFadesWhileItHidesThePlayerAndThePlayersOwnNever) {
+    TestEngine app;
+    app.Open(R"([{"Camera": {}}, {"Name": "Player", "Template": "character/Robot", "Position": [0, 0, 8]},
+                 {"Name": "Other", "Template": "character/Robot"}])");
+    app.The<Camera>().Subject = Vector3{0, 1, 8};
+    const std::pair<Vector3, bool> cases[]{{{0, 0, 4}, true}, {{3, 0, 4}, false}, {{0, 0, 12}, false}};
+    for (const auto& [place, fades] : cases) {
+        app.Object("Other").GetTransform().SetPosition(place);
+        const DrawPass pass = Drawn().Passes.at(0);
+        EXPECT_EQ(pass.Transparent.size(), fades ? 1u : 0u) << place.x << " " << place.z;
+        EXPECT_EQ(pass.Opaque.size(), fades ? 1u : 2u) << "the player is always whole";
+    }
+}
+
 TEST(Stage, ATreeFadesOnlyWhileItHidesWhatTheCameraFollows) {
     TestEngine app;
     app.Open(R"([{"Name": "Player", "Position": [0, 2, 0]}, {"Camera": {}, "FollowCamera": {"Target": "Player"}},
