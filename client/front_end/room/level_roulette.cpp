@@ -33,9 +33,15 @@ void LevelRoulette::FillCells() {
     const auto show = [this](int cell, const LevelAssetMapping& mapping) {
         Ref(cells[cell]->FindBelow<Picture>())->Sprite = mapping.Level.levelImage;
     };
-    // The strip is a loop: past the last level, the same pictures come round again.
+    // Each level once at the head of the strip, then empty slots until the winner.
     const std::vector<LevelAssetMapping> mappings = LevelSelection::GetLevelAssetMappings();
-    for (int cell = 0; cell < WinningCell && !mappings.empty(); ++cell) show(cell, mappings[cell % mappings.size()]);
+    for (int cell = 0; cell < WinningCell; ++cell) {
+        if (cell < std::ssize(mappings)) {
+            show(cell, mappings[cell]);
+        } else {
+            Ref(cells[cell]->FindBelow<Picture>())->Sprite = {};
+        }
+    }
     if (LevelSelection::SelectedMapping()) show(WinningCell, *LevelSelection::SelectedMapping());
 }
 

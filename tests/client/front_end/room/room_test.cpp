@@ -158,7 +158,14 @@ TEST_F(WaitingRoom, TheRouletteRestsOnTheLevelAsAnAutomaticStartComes) {
     EXPECT_FALSE(game.Screen.CanPress("MapDropdown"));
     EXPECT_THAT(game.Screen.LayoutFaults(), IsEmpty());
 
-    SceneObject& last = *game.Screen.Shown("Roulette/Content").Children().back();
+    const auto& cells = game.Screen.Shown("Roulette/Content").Children();
+    const auto levels = LevelSelection::GetLevelAssetMappings();
+    ASSERT_LT(levels.size(), cells.size() - 1);
+    EXPECT_EQ(cells.front()->Find<Picture>()->Sprite, levels.front().Level.levelImage);
+    EXPECT_EQ(cells[levels.size() - 1]->Find<Picture>()->Sprite, levels.back().Level.levelImage);
+    EXPECT_FALSE(cells[levels.size()]->Find<Picture>()->Sprite)
+        << "the slots between the levels and the last stay empty";
+    SceneObject& last = *cells.back();
     const auto distanceToSight = [&] {
         return std::abs(Widget::Of(last).Placed().ScreenRect().Centre().x - game.Screen.PointOf("Sight").x);
     };
