@@ -184,6 +184,32 @@ TEST(Course, ARunResumesAtACheckpointAndCanSkipToTheNext) {
     EXPECT_EQ(match.Frame().Resolve(player.Get<VisitedRespawnPointsStorage>().visitedRespawns).Count(), 2);
 }
 
+TEST(Course, NobodyStartsOrRespawnsAnywhereButAtTheLevelsCheckpoints) {
+    const FixedVector3 first{0, 0, 3}, finish{0, 0, 9};
+    const std::vector<FixedVector3> refused[] = {{finish}, {first, finish}, {first, first, first}};
+    TestMatch match{Course};
+    TestPlayer player = match.Connect();
+    player.SendData(*RuntimePlayer::ToByteArray({AssetRef<EntityTemplate>::FromName("PlayerCharacter")}));
+    LogCapture log;
+
+    player.Send(CommandSpawnPlayerCharacterAtPoint{player.Slot(), finish}).Wait(1);
+    for (const std::vector<FixedVector3>& visited : refused) {
+        player.Send(CommandSpawnPlayerCharacterAtPoint{player.Slot(), first, {}, visited}).Wait(1);
+    }
+    EXPECT_EQ(match.Frame().Each<PlayerID>().Count(), 0);
+
+    player.Send(CommandSpawnPlayerCharacterAtPoint{player.Slot(), first, {}, {first}}).Wait(1);
+    ASSERT_TRUE(player.Character());
+    player.Send(CommandSetNewRespawnPosition{player.Character(), finish})
+        .Send(CommandRespawnEntity{player.Character()})
+        .Wait(35);
+
+    EXPECT_EQ(player.Get<RespawnPosition>().position, first);
+    EXPECT_EQ(match.Count<EventOnEntityFinished>(), 0);
+    EXPECT_EQ(match.Count<EventRespawnPositionChanged>(), 0);
+    EXPECT_THAT(log.Warnings, SizeIs(5));
+}
+
 TEST(Disconnecting, ACharacterIsRemovedOnTheFifteenthTickWithoutItsPlayer) {
     TestMatch match{FlatGround()};
     TestPlayer player = match.Join();

@@ -1,5 +1,6 @@
 #include "simulation/systems/respawn/respawn_system.h"
 
+#include "platform/base/log.h"
 #include "platform/sim/bots/bot_agent.h"
 #include "platform/sim/frame/sim_frame.h"
 #include "platform/sim/frame/sim_transform.h"
@@ -10,6 +11,7 @@
 #include "simulation/model/events.h"
 #include "simulation/model/game_init_data.h"
 #include "simulation/model/signals.h"
+#include "simulation/systems/respawn/checkpoints.h"
 
 namespace romp {
 namespace {
@@ -25,7 +27,14 @@ void ExecuteRespawnCommands(SimFrame& frame) {
 void ExecuteSetRespawnPositionCommands(SimFrame& frame) {
     // This is for picking a checkpoint. On a pitch it would let a player appear anywhere.
     if (!IsCourse(GetGameInitData(frame).GameMode)) return;
-    ForEachCommand<CommandSetNewRespawnPosition>(frame, [&](const auto& command) { command.Execute(frame); });
+    ForEachCommand<CommandSetNewRespawnPosition>(frame, [&](const CommandSetNewRespawnPosition& command) {
+        const StaticCollider* checkpoint = FindCheckpoint(frame, command.NewRespawnPosition);
+        if (!checkpoint) {
+            const int player = frame.Get<PlayerLink>(command.Entity).Player.Index();
+            return Log::Warning("Player {} asked to respawn at a point that is no checkpoint of the level", player);
+        }
+        CommandSetNewRespawnPosition{command.Entity, checkpoint->Position, checkpoint->Rotation}.Execute(frame);
+    });
 }
 
 /// One of the level's bot start points, or for a bot perhaps one of its spawners. None when there are none.

@@ -11,6 +11,7 @@
 #include "simulation/model/game_init_data.h"
 #include "simulation/model/platform_components.h"
 #include "simulation/model/runtime_player.h"
+#include "simulation/systems/respawn/checkpoints.h"
 
 namespace romp {
 namespace {
@@ -52,9 +53,15 @@ void PlayerSpawnSystem::ExecuteSpawnPlayerEntityCommands(SimFrame& frame) const 
 
 void PlayerSpawnSystem::ExecuteSpawnPlayerEntityAtPointCommands(SimFrame& frame) const {
     ForEachCommand<CommandSpawnPlayerCharacterAtPoint>(frame, [&](const CommandSpawnPlayerCharacterAtPoint& command) {
+        const StaticCollider* checkpoint = FindCheckpoint(frame, command.SpawnPosition);
+        if (!checkpoint || !AreCheckpoints(frame, command.VisitedPoints)) {
+            Log::Warning("Player {} asked to start at, or to have visited, a point that is no checkpoint of the level",
+                         command.Player.Index());
+            return;
+        }
         if (const EntityHandle character = CreatePlayerCharacter(frame, command.Player)) {
             SetVisitedPoints(frame, character, command.VisitedPoints);
-            PlaceAtStart(frame, character, {command.SpawnPosition, command.SpawnRotation});
+            PlaceAtStart(frame, character, {checkpoint->Position, checkpoint->Rotation});
         }
     });
 }
