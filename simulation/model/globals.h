@@ -31,11 +31,13 @@ struct GameGlobals {
     FrameDictionary<int32_t, bool> ReadyPlayers;  ///< By plain slot number; one entry per connected player.
     Fixed DisconnectTime;
     Fixed StartTimer;  ///< Seconds left of the countdown.
+    /// The tick from which the match starts without those who are not ready yet; 0 until the first player is ready.
+    int32_t ReadyDeadline = 0;
     romp::GameController GameController;
     std::array<Input, MaxPlayers> input;
 
-    ROMP_FIELDS(GameMode, BotsCount, ReplacedPlayersCount, ReadyPlayers, DisconnectTime, StartTimer, GameController,
-                input)
+    ROMP_FIELDS(GameMode, BotsCount, ReplacedPlayersCount, ReadyPlayers, DisconnectTime, StartTimer, ReadyDeadline,
+                GameController, input)
 };
 
 inline GameState MatchState(const SimFrame& frame) { return frame.Global<GameGlobals>().GameController.State; }

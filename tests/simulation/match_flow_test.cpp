@@ -72,6 +72,24 @@ TEST(GameController, APlayerWhoLeavesNoLongerHoldsUpTheStart) {
     EXPECT_EQ(MatchState(match.Frame()), GameState::Starting);
 }
 
+TEST(GameController, WaitsFifteenSecondsForThoseWhoAreNotReadyWhoThenPlayLikeLatecomers) {
+    TestMatch match{FlatGround("", R"("WaitAllPlayersReady": true)")};
+    TestPlayer ready = match.Join();
+    TestPlayer late = match.Join();
+    const int fifteenSeconds = CeilToInt(Fixed{15} / match.Frame().DeltaTime());
+
+    ready.Send(CommandPlayerIsReady{ready.Slot()}).Wait(fifteenSeconds);
+    EXPECT_EQ(MatchState(match.Frame()), GameState::Start);
+    match.Run(1);
+    EXPECT_EQ(MatchState(match.Frame()), GameState::Starting);
+
+    ASSERT_TRUE(match.RunUntil([&] { return MatchState(match.Frame()) == GameState::Running; }));
+    const Fixed start = late.Position().Z;
+    late.Send(CommandPlayerIsReady{late.Slot()}).Steer({0, 1}).Wait(30);
+    EXPECT_GT(late.Position().Z, start + 1);
+    EXPECT_EQ(MatchState(match.Frame()), GameState::Running);
+}
+
 TEST(GameController, WithoutAWaitOrADurationItRunsAtOnceAndForEver) {
     TestMatch match{FlatGround()};
     match.Connect().Wait(200);

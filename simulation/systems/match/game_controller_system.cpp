@@ -13,10 +13,16 @@ namespace {
 
 constexpr Fixed CountdownSeconds = 3;
 constexpr int ReadyPlayersCapacity = 8;
+/// How long those who are ready wait for the others. A player who is not ready by then joins the running match as a
+/// latecomer does, from wherever its client has got to, so that nobody can hold a room at the start for ever.
+constexpr Fixed ReadyWaitSeconds = 15;
 
 void ExecuteCommandsPlayerIsReady(SimFrame& frame, GameGlobals& globals) {
     ForEachCommand<CommandPlayerIsReady>(frame, [&](const CommandPlayerIsReady& command) {
         frame.Resolve(globals.ReadyPlayers).Set({command.Player.Index(), true});
+        if (globals.ReadyDeadline == 0) {
+            globals.ReadyDeadline = frame.Number() + CeilToInt(ReadyWaitSeconds / frame.DeltaTime());
+        }
     });
 }
 
@@ -26,8 +32,9 @@ void StartRunning(SimFrame& frame, GameController& controller) {
 }
 
 void TryStartGame(SimFrame& frame, GameGlobals& globals) {
+    const bool hasWaitedEnough = globals.ReadyDeadline > 0 && frame.Number() >= globals.ReadyDeadline;
     for (const auto& [slot, isReady] : frame.Resolve(globals.ReadyPlayers)) {
-        if (!isReady) return;
+        if (!isReady && !hasWaitedEnough) return;
     }
     if (!GetGameInitData(frame).WaitAllPlayersReady) return StartRunning(frame, globals.GameController);
 
