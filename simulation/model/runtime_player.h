@@ -24,6 +24,10 @@ struct RuntimePlayer {
 
     /// None when the record is too large.
     static std::optional<Bytes> ToByteArray(const RuntimePlayer& player) { return Encode(player, MaxRecordBytes); }
+    /// The record cut, with a warning, until it can be sent: first the name to what a character shows of it, then the
+    /// skin, which the others then show as that of a player who sent none. A record that is never sent would hold up
+    /// its player's commands, the ready command among them.
+    static RuntimePlayer FitToSend(RuntimePlayer player);
     /// None when the bytes are not exactly one record.
     static std::optional<RuntimePlayer> FromByteArray(ByteView bytes) {
         return bytes.size() <= MaxRecordBytes ? Decode<RuntimePlayer>(bytes) : std::nullopt;

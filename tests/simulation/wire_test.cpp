@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "platform/sim/frame/fixed_string.h"
 #include "simulation/model/runtime_player.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/test_match.h"
@@ -38,6 +39,24 @@ TEST(Wire, ATextIsAnAbsenceBitALengthAndItsBytes) {
     EXPECT_EQ(RuntimePlayer::ToByteArray({{{0x201}}, "A", std::nullopt}), Joined({id, {0x02, 0x00, 0x82, 0x02}}));
     EXPECT_EQ(RuntimePlayer::ToByteArray({{{0x201}}, std::nullopt, ""}), Joined({id, {0x01, 0x00, 0x00}}));
     EXPECT_FALSE(RuntimePlayer::ToByteArray({.BodyId = std::string(8192, 'x')}));
+}
+
+TEST(Wire, ARecordTooLargeToSendLosesTheNamesHiddenEndAndThenItsSkin) {
+    const std::string longName(5000, 'n'), shownName(FixedString::MaxUnits, 'n'), skin(4000, 's');
+    const struct {
+        RuntimePlayer Record;
+        std::optional<std::string> Name, Skin;
+    } cases[] = {
+        {{.PlayerName = "Ann", .BodyId = skin}, "Ann", skin},
+        {{.PlayerName = longName, .BodyId = skin}, shownName, skin},
+        {{.PlayerName = "Ann", .BodyId = skin + skin + skin}, "Ann", std::nullopt},
+    };
+    for (const auto& [record, name, body] : cases) {
+        const RuntimePlayer sent = RuntimePlayer::FitToSend(record);
+        EXPECT_TRUE(RuntimePlayer::ToByteArray(sent));
+        EXPECT_EQ(sent.PlayerName, name);
+        EXPECT_EQ(sent.BodyId, body);
+    }
 }
 
 TEST(Wire, TheConfigurationIsItsSeedAndThreeIds) {

@@ -14,6 +14,7 @@ void AddLocalPlayers::SendLocalPlayers() const {
         record.PlayerName = client->LocalPlayer().NickName;
         record.BodyId = client->LocalPlayer().CustomProperties.Get<std::string>(PlayerProperty::SavedCharacter);
     }
+    record = RuntimePlayer::FitToSend(std::move(record));
     for (const PlayerSlot player : DefaultRunner().LocalPlayers()) DefaultRunner().SendPlayerData(player, record);
 }
 

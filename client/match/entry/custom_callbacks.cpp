@@ -20,8 +20,9 @@ void CustomCallbacks::OnEnable() {
 void CustomCallbacks::OnGameStarted() const {
     SimRunner& runner = DefaultRunner();
     if (!PlayerData || runner.IsPaused) return;
-    const RuntimePlayer record{AssetRef<EntityTemplate>::FromName(PlayerData->CharacterPrototype),
-                               PlayerData->PlayerName, PlayerData->BodyId};
+    const RuntimePlayer record =
+        RuntimePlayer::FitToSend({AssetRef<EntityTemplate>::FromName(PlayerData->CharacterPrototype),
+                                  PlayerData->PlayerName, PlayerData->BodyId});
     for (const PlayerSlot player : runner.LocalPlayers()) {
         Log::Info("CustomCallbacks - sending player: {}", player.Index());
         runner.SendPlayerData(player, record);

@@ -5,9 +5,11 @@
 #include "client/match/entry/player_character_creator.h"
 #include "client/match/entry/player_data.h"
 #include "platform/engine/scene/object_template.h"
+#include "simulation/model/globals.h"
 #include "simulation/model/runtime_player.h"
 #include "tests/client/match/small_match.h"
 #include "tests/support/meta_app.h"
+#include "tests/support/test_server.h"
 
 namespace romp {
 namespace {
@@ -57,6 +59,20 @@ TEST(MatchEntry, ASceneCanSendARecordOfItsOwn) {
     const Subscription opening = load->OnOpened.Subscribe([&] { game.Object("Own").SetActive(true); });
     game.AwaitPlayer();
     EXPECT_EQ(game.Runner().Verified()->GetPlayerData<RuntimePlayer>(game.Player().Player())->PlayerName, "Tester");
+}
+
+TEST(MatchEntry, ARecordTooLargeToSendLosesItsSkinAndThePlayerStillGetsReady) {
+    TestServer server;
+    SmallMatch game{FlatGround("", R"("WaitAllPlayersReady": true)"), "", &server};
+    game.JoinRoom("Ann", {{"SavedCharacter", std::string(MaxRecordBytes, 'x')}});
+    game.StartOnline();
+    game.AwaitPlayer();
+
+    EXPECT_TRUE(game.RunUntil([&] { return MatchState(*game.Runner().Verified()) != GameState::Start; }, 5));
+    const auto record = game.Runner().Verified()->GetPlayerData<RuntimePlayer>(game.Player().Player());
+    EXPECT_EQ(std::pair(record->PlayerName, record->BodyId),
+              std::pair(std::optional<std::string>{"Ann"}, std::optional<std::string>{}));
+    EXPECT_THAT(game.Logged.Warnings, Contains(HasSubstr("skin of 8192 bytes is left out")));
 }
 
 TEST(MatchEntry, ErrorsReachAnalyticsAndWarningsDoNot) {
