@@ -4,20 +4,24 @@
 
 namespace romp {
 
-void ChecksumVote::Add(PeerId peer, uint64_t checksum) {
-    if (std::ranges::count(ballots, peer, &Ballot::Peer) == 0) ballots.push_back({peer, checksum});
+void ChecksumVote::Add(int seat, PeerId peer, uint64_t checksum) {
+    if (std::ranges::count(ballots, seat, &Ballot::Seat) == 0) ballots.push_back({seat, peer, checksum});
 }
 
 std::vector<ChecksumVote::Dissent> ChecksumVote::Dissenters(int tick) const {
-    const auto support = [this](const Ballot& ballot) {
-        return std::ranges::count(ballots, ballot.Checksum, &Ballot::Checksum);
-    };
+    const auto support = [this](uint64_t checksum) { return std::ranges::count(ballots, checksum, &Ballot::Checksum); };
+    const auto widest =
+        std::ranges::max_element(ballots, {}, [&](const Ballot& ballot) { return support(ballot.Checksum); });
+    if (widest == ballots.end()) return {};
+    const uint64_t agreed = widest->Checksum;
+    const bool isTied = std::ranges::any_of(ballots, [&](const Ballot& ballot) {
+        return ballot.Checksum != agreed && support(ballot.Checksum) == support(agreed);
+    });
+    if (isTied) return {};
+
     std::vector<Dissent> dissenters;
-    for (const Ballot& own : ballots) {
-        const auto rival = std::ranges::find_if(ballots, [&](const Ballot& other) {
-            return other.Checksum != own.Checksum && support(other) >= support(own);
-        });
-        if (rival != ballots.end()) dissenters.push_back({own.Peer, {tick, own.Checksum, rival->Checksum}});
+    for (const Ballot& ballot : ballots) {
+        if (ballot.Checksum != agreed) dissenters.push_back({ballot.Peer, {tick, ballot.Checksum, agreed}});
     }
     return dissenters;
 }

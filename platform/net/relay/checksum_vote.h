@@ -7,7 +7,8 @@
 
 namespace romp {
 
-/// The checksums that the peers of a match reported for one tick.
+/// The checksums that the seated players of a match reported for one tick. Spectators have no say: anyone may watch,
+/// and a crowd of watchers would otherwise outvote the players.
 class ChecksumVote {
 public:
     struct Dissent {
@@ -15,19 +16,20 @@ public:
         ChecksumMismatch Mismatch;
     };
 
-    /// Only a peer's first report counts.
-    void Add(PeerId peer, uint64_t checksum);
-    /// The peers whose checksum is not more common than every other. When no side is larger, nobody can tell who is
-    /// wrong, and all are named.
+    /// Only the first report from a seat counts, also when its player has come back on another connection.
+    void Add(int seat, PeerId peer, uint64_t checksum);
+    /// The peers whose checksum differs from that of the largest side. When no side is larger than every other, nobody
+    /// can tell who is wrong, and nobody is named.
     std::vector<Dissent> Dissenters(int tick) const;
 
 private:
     struct Ballot {
+        int Seat;
         PeerId Peer;
         uint64_t Checksum;
     };
 
-    std::vector<Ballot> ballots;
+    std::vector<Ballot> ballots;  ///< At most one for each seat, so a count costs little.
 };
 
 }  // namespace romp

@@ -34,7 +34,7 @@ bool MatchPlugin::Handle(PeerId peer, const std::string& userId, const MatchRequ
     if (const auto* submission = request.As<Submission>()) return sender->Slot && sender->Receive(*submission);
     if (const auto* report = request.As<ChecksumReport>()) {
         const bool open = report->Tick <= confirmedTick && report->Tick > confirmedTick - VoteSeconds * terms.TickRate;
-        if (open) votes[report->Tick].Add(peer, report->Checksum);
+        if (open && sender->Slot) votes[report->Tick].Add(*sender->Slot, peer, report->Checksum);
     }
     return true;
 }
