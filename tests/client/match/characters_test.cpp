@@ -23,7 +23,8 @@ constexpr const char* LavaAhead =
 const VariantData* Skin(std::string_view name) { return Assets().Load<PartDatabase>("parts")->VariantDataByName(name); }
 
 TEST(Characters, DeathHidesThePlayerBehindABurstAndRespawnTurnsTheCameraWithThem) {
-    SmallMatch game{FlatGround(LavaAhead)};
+    SmallMatch game{FlatGround(std::string{LavaAhead} + R"(, {"Position": [5, 0, 0], "Rotation": [0, -90, 0],
+        "StaticCollider": {"Shape": {"Box": [1, 1, 1]}, "Tag": "RespawnPoint", "IsTrigger": true}})")};
     game.Play();
     int deaths = 0;
     const Subscription counting = game.The<PlayerViewProvider>().OnDeath.Subscribe([&] { ++deaths; });
