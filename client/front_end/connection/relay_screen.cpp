@@ -11,11 +11,28 @@ void ShowErrorAndDisconnect(std::string_view headlineTerm, std::string_view text
     UIDialog::Show(Translations().Translate(headlineTerm), text, UIMain::Disconnect);
 }
 
+std::string DescribeDisconnect(DisconnectCause cause) {
+    const std::string_view term = [cause] {
+        switch (cause) {
+            case DisconnectCause::ClosedByServer: return "disconnect.closed_by_server";
+            case DisconnectCause::DisconnectByClientLogic: return "disconnect.by_client";
+            case DisconnectCause::ServerUnreachable: return "disconnect.server_unreachable";
+            case DisconnectCause::TimedOut: return "disconnect.timed_out";
+            case DisconnectCause::IncompatibleProtocol: return "disconnect.incompatible_protocol";
+            case DisconnectCause::AuthenticationFailed: return "disconnect.authentication_failed";
+            case DisconnectCause::MalformedMessage: return "disconnect.malformed_message";
+            case DisconnectCause::TooMuchTraffic: return "disconnect.too_much_traffic";
+        }
+        return "disconnect.closed_by_server";
+    }();
+    return Translations().Translate(term);
+}
+
 void ExplainDisconnect(std::string_view headlineTerm, DisconnectCause cause, std::function<void()> leave) {
     Log::Info("Disconnected: {}", EnumName(cause));
     // An open dialog would drop this one along with its action, and strand the player on a screen with no connection.
     if (cause == DisconnectCause::DisconnectByClientLogic || UIDialog::IsScreenVisible()) return leave();
-    UIDialog::Show(Translations().Translate(headlineTerm), EnumName(cause), std::move(leave));
+    UIDialog::Show(Translations().Translate(headlineTerm), DescribeDisconnect(cause), std::move(leave));
 }
 
 }  // namespace romp

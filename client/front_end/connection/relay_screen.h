@@ -9,8 +9,11 @@ namespace romp {
 /// Shows a dialog whose closing ends the connection, and frees the pointer to close it with.
 void ShowErrorAndDisconnect(std::string_view headlineTerm, std::string_view text);
 
+/// Why a connection ended, in the player's language.
+std::string DescribeDisconnect(DisconnectCause cause);
+
 /// Logs the end of the connection and runs `leave`: at once when the player chose it or is already reading a
-/// dialog, and otherwise when a dialog with the cause has been closed.
+/// dialog, and otherwise when a dialog that gives the cause has been closed.
 void ExplainDisconnect(std::string_view headlineTerm, DisconnectCause cause, std::function<void()> leave);
 
 /// A screen that hears the relay client while it is shown. A T that overrides the show or hide hook calls this one's.

@@ -72,7 +72,7 @@ TEST(Connecting, EveryFailureIsExplainedAndEndsInTheMenu) {
     EXPECT_TRUE(game.IsInMenu());
 
     game.PickWithFriends("L1_Meadow");
-    EXPECT_EQ(game.ReadDialog(), "Connection Failed: ServerUnreachable");
+    EXPECT_EQ(game.ReadDialog(), "Connection Failed: The server could not be reached.");
     EXPECT_TRUE(game.IsInMenu());
 }
 
@@ -169,6 +169,7 @@ protected:
 
 TEST_F(Reconnecting, ADroppedPlayerResumesFromTheSnapshot) {
     guest->Net.Unplugged = true;
+    guest->ReadDialog();
     ASSERT_TRUE(guest->Awaits("ReconnectButton"));
     guest->Step();
     EXPECT_TRUE(guest->IsInMenu());
@@ -230,14 +231,16 @@ TEST_F(Reconnecting, SomeoneWhoLeftJoinsAnewWithinAMinute) {
 
 TEST_F(Reconnecting, WithTheServerDeadTheSnapshotLapsesAndTheRecordIsDropped) {
     server.Machine.Unplugged = true;
+    guest->ReadDialog();
     ASSERT_TRUE(guest->Awaits("ReconnectButton"));
     guest->RunFor(21);
     EXPECT_THAT(guest->The<UIGame>().FrameSnapshot(), IsEmpty());
 
     guest->Screen.Press("ReconnectButton");
-    EXPECT_EQ(guest->ReadDialog(), "Reconnecting Failed: ServerUnreachable");
+    EXPECT_EQ(guest->ReadDialog(), "Reconnecting Failed: The server could not be reached.");
     EXPECT_TRUE(guest->IsInMenu());
     EXPECT_FALSE(ReconnectInformation::Instance().IsValid());
+    EXPECT_EQ(host.ReadDialog(), "Disconnected: The connection was lost: nothing arrived for several seconds.");
     EXPECT_TRUE(host.IsInMenu());
 }
 

@@ -201,7 +201,7 @@ TEST_F(WaitingRoom, LosingTheServerEndsInTheMenuWheneverItHappens) {
     ASSERT_TRUE(loading.Awaits("LoadingCard"));
     server.Server.reset();
 
-    EXPECT_EQ(waiting.ReadDialog(), "Disconnected: ClosedByServer");
+    EXPECT_EQ(waiting.ReadDialog(), "Disconnected: The server closed the connection.");
     EXPECT_TRUE(waiting.IsInMenu());
     EXPECT_TRUE(loading.IsInMenu());
 }
