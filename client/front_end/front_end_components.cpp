@@ -13,6 +13,7 @@
 #include "client/front_end/room/level_roulette.h"
 #include "client/front_end/room/ui_game.h"
 #include "client/front_end/room/ui_room.h"
+#include "client/front_end/room/weak_connection_notice.h"
 #include "client/front_end/screens/screen_components.h"
 #include "client/front_end/settings/language_buttons.h"
 #include "client/front_end/settings/ui_menu_settings.h"
@@ -60,6 +61,7 @@ void RegisterRoom(ComponentRegistry& registry) {
         .Operation("OnHideRoomOnStartChanged", &UIRoom::OnHideRoomOnStartChanged);
     UIGame::Register(registry).Operation("OnLeaveClicked", &UIGame::OnLeaveClicked);
     registry.Add<UIGameController>();
+    registry.Add<WeakConnectionNotice>();
     registry.Add<UIRoomPlayer>();
     registry.Add<RuntimeConfigContainer>();
     registry.Add<LevelRoulette>().Operation("OnClickHide", &LevelRoulette::OnClickHide);

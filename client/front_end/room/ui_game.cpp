@@ -82,19 +82,25 @@ void UIGame::ShowMenu(bool shown) {
 void UIGame::OnMasterClientSwitched(const RoomPlayer& /*master*/) { MarkRoomStarted(Client()); }
 
 void UIGame::OnDisconnected(DisconnectCause cause) {
-    Log::Info("Disconnected: {}", EnumName(cause));
     const SimFrame* frame = DefaultRunner().Verified();
     if (frame && cause != DisconnectCause::DisconnectByClientLogic) {
         snapshot = {frame->Serialize(), frame->Number(), FrameTime().RealNow + SnapshotSeconds};
         Log::Info("Created frame snapshot at tick {}", snapshot.Number);
     }
-    EndMatch();
+    // The menu's own panel, and the offers that open with it, wait until the player has read why the match ended.
+    LeaveMatch();
+    ExplainDisconnect("room.disconnected", cause, [] { UIConnect::ShowScreen(); });
 }
 
 void UIGame::EndMatch() {
+    LeaveMatch();
+    UIConnect::ShowScreen();
+}
+
+void UIGame::LeaveMatch() {
     SimHost::Current().Shutdown();
     UserInput().SetPointerLocked(false);
-    ReturnToConnectScreen();
+    HideScreen();
 }
 
 bool UIGame::HasSnapshot() const { return snapshot.Timeout > std::nearbyint(FrameTime().RealNow); }

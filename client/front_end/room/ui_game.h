@@ -42,7 +42,10 @@ private:
     void OnMasterClientSwitched(const RoomPlayer& master) override;
     void OnDisconnected(DisconnectCause cause) override;
 
+    /// Back to the menu's main panel.
     void EndMatch();
+    /// Back to the menu's scenery, with the level and the overlay gone.
+    void LeaveMatch();
     void ShowMenu(bool shown);
     void RefreshStandings();
     bool HasSnapshot() const;

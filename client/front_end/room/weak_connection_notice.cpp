@@ -1,0 +1,34 @@
+#include "client/front_end/room/weak_connection_notice.h"
+
+#include "platform/sim/frame/sim_frame.h"
+#include "platform/views/sim_host.h"
+
+namespace romp {
+namespace {
+
+/// Ticks come in bursts, one for each message from the relay; a gap longer than this is the network's doing.
+constexpr double StallSeconds = 0.5;
+/// Once shown, it stays a little, so that ticks that trickle through a poor link do not make it blink.
+constexpr double LingerSeconds = 0.5;
+
+}  // namespace
+
+void WeakConnectionNotice::Update() {
+    const SimRunner& runner = DefaultRunner();
+    const SimFrame* verified = runner.IsPaused ? nullptr : runner.Verified();
+    const double now = FrameTime().RealNow;
+    const int tick = verified ? verified->Number() : -1;
+    if (tick != lastVerifiedTick) {
+        lastVerifiedTick = tick;
+        lastTickTime = now;
+    }
+
+    if (!verified) {
+        shownUntil = 0;
+    } else if (now - lastTickTime > StallSeconds) {
+        shownUntil = now + LingerSeconds;
+    }
+    notice->SetActive(now < shownUntil);
+}
+
+}  // namespace romp
