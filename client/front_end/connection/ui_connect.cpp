@@ -84,6 +84,13 @@ void UIConnect::Update() {
     const bool editing = Username->IsEditing();
     if (std::exchange(wasEditingName, editing) && !editing && !IsBlank(Username->Text))
         Preferences().SetString(UsernameKey, Username->Text);
+    if (rejoinableUntil && *rejoinableUntil < DeviceCalendar().LocalNow()) ShowReconnectButton(false);
+}
+
+void UIConnect::ShowReconnectButton(bool shown) {
+    ReconnectButton->Object().SetActive(shown);
+    rejoinableUntil.reset();
+    if (shown) rejoinableUntil = ReconnectInformation::Instance().Timeout();
 }
 
 int UIConnect::FillDropdowns() {
@@ -95,10 +102,7 @@ int UIConnect::FillDropdowns() {
     return lastRegionOption;
 }
 
-void UIConnect::OnShowScreen(bool /*first*/) {
-    ReconnectButton->Object().SetActive(ReconnectInformation::Instance().IsValid());
-    ReconnectButton->Interactable = true;
-}
+void UIConnect::OnShowScreen(bool /*first*/) { ShowReconnectButton(ReconnectInformation::Instance().IsValid()); }
 
 void UIConnect::OnConnectClicked(bool isAuto) {
     const std::string& name = Username->Text;
@@ -153,7 +157,8 @@ void UIConnect::OnReconnectClicked() {
     } else {
         Log::Error("Cannot reconnect");
         ReconnectInformation::Reset();
-        ReconnectButton->Interactable = false;
+        ShowReconnectButton(false);
+        ShowDialog("connect.reconnecting_failed", "connect.rejoin_unavailable");
     }
 }
 

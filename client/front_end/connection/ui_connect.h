@@ -2,6 +2,7 @@
 
 #include "client/front_end/connection/relay_options.h"
 #include "client/front_end/screens/ui_screen.h"
+#include "platform/engine/scene/calendar.h"
 #include "platform/engine/ui/controls/dropdown.h"
 #include "platform/engine/ui/controls/text_input.h"
 
@@ -36,14 +37,18 @@ public:
 
 private:
     void OnCreate() override;
-    /// Keeps the name as soon as the player has finished writing it, so that it outlives a quit before any match.
+    /// Keeps the name as soon as the player has finished writing it, so that it outlives a quit before any match, and
+    /// takes the way back into the last match away as soon as it has lapsed.
     void Update() override;
     /// Returns the option of the last selected region.
     int FillDropdowns();
     void ApplyRegion(RelaySettings& settings);
     void ApplyAppVersion(RelaySettings& settings);
+    /// It is shown only while the reconnect record is valid.
+    void ShowReconnectButton(bool shown);
 
     bool wasEditingName = false;
+    std::optional<LocalTime> rejoinableUntil;  ///< While the reconnect button is shown.
 };
 
 }  // namespace romp

@@ -229,6 +229,26 @@ TEST_F(Reconnecting, SomeoneWhoLeftJoinsAnewWithinAMinute) {
     EXPECT_FALSE(guest->Screen.IsShown("ReconnectButton"));
 }
 
+TEST_F(Reconnecting, TheWayBackIsOfferedOnlyWhileTheMatchKeepsIt) {
+    guest->Net.Unplugged = true;
+    guest->ReadDialog();
+    ASSERT_TRUE(guest->Screen.CanPress("ReconnectButton"));
+    ASSERT_TRUE(guest->RunUntil([&] { return !guest->Screen.IsShown("ReconnectButton"); }, 60));
+    EXPECT_FALSE(ReconnectInformation::Instance().IsValid());
+    EXPECT_LT(guest->Date.Now - ReconnectInformation::Instance().Timeout(), std::chrono::milliseconds{100});
+    EXPECT_TRUE(guest->IsInMenu());
+}
+
+TEST_F(Reconnecting, AWayBackThatCannotBeTakenIsExplained) {
+    Restart();
+    AppNetwork().Settings.Server.clear();
+    AppNetwork().Settings.Regions.clear();
+    guest->Screen.Press("ReconnectButton");
+    EXPECT_EQ(guest->ReadDialog(), "Reconnecting Failed: The match could not be rejoined.");
+    EXPECT_TRUE(guest->IsInMenu());
+    EXPECT_FALSE(guest->Screen.IsShown("ReconnectButton"));
+}
+
 TEST_F(Reconnecting, WithTheServerDeadTheSnapshotLapsesAndTheRecordIsDropped) {
     server.Machine.Unplugged = true;
     guest->ReadDialog();
