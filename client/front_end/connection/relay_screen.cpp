@@ -28,6 +28,21 @@ std::string DescribeDisconnect(DisconnectCause cause) {
     return Translations().Translate(term);
 }
 
+std::string DescribeRefusal(ReturnCode code, std::string_view message) {
+    const std::string_view term = [code] {
+        switch (code) {
+            case ReturnCode::RoomNotFound: return "refusal.room_not_found";
+            case ReturnCode::RoomFull: return "refusal.room_full";
+            case ReturnCode::RoomClosed: return "refusal.room_closed";
+            case ReturnCode::ServerFull: return "refusal.server_full";
+            case ReturnCode::PlayerStillActive: return "refusal.player_still_active";
+            case ReturnCode::RejoinerNotFound: return "refusal.rejoiner_not_found";
+            default: return "";
+        }
+    }();
+    return term.empty() ? std::string{message} : Translations().Translate(term);
+}
+
 void ExplainDisconnect(std::string_view headlineTerm, DisconnectCause cause, std::function<void()> leave) {
     Log::Info("Disconnected: {}", EnumName(cause));
     // An open dialog would drop this one along with its action, and strand the player on a screen with no connection.

@@ -11,6 +11,9 @@ void ShowErrorAndDisconnect(std::string_view headlineTerm, std::string_view text
 
 /// Why a connection ended, in the player's language.
 std::string DescribeDisconnect(DisconnectCause cause);
+/// Why the relay refused to let the player into a room, in the player's language where the code is known, and
+/// otherwise as the relay put it.
+std::string DescribeRefusal(ReturnCode code, std::string_view message);
 
 /// Logs the end of the connection and runs `leave`: at once when the player chose it or is already reading a
 /// dialog, and otherwise when a dialog that gives the cause has been closed.

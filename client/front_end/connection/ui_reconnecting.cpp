@@ -50,7 +50,7 @@ void UIReconnecting::OnJoinRoomFailed(ReturnCode code, std::string_view message)
         JoinOrRejoin(false);
     } else {
         Log::Error("Joining or rejoining room failed with error '{}': {}", static_cast<int>(code), message);
-        ShowErrorAndDisconnect("connect.rejoin_failed", message);
+        ShowErrorAndDisconnect("connect.rejoin_failed", DescribeRefusal(code, message));
     }
 }
 

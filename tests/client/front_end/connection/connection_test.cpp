@@ -197,7 +197,7 @@ TEST_F(Reconnecting, ASeatThatStaysTakenIsGivenUpAfterTenRetries) {
     ASSERT_FALSE(room.empty());
     twin.Screen.Press("ReconnectButton");
 
-    EXPECT_THAT(twin.ReadDialog(), testing::StartsWith("Joining Room Failed: "));
+    EXPECT_EQ(twin.ReadDialog(), "Joining Room Failed: You are still in this room.");
     EXPECT_EQ(TimesLogged("Rejoining failed"), 10);
     EXPECT_EQ(TimesLogged("Rejoining failed, player is still marked active in the room. Trying again (10/10)"), 1);
     EXPECT_EQ(std::ranges::count(log, "Trying to rejoin room '" + room), 11);

@@ -47,14 +47,26 @@ TEST_F(BadConnection, TheMatchSaysSoWhileItsTicksHaveStalled) {
     EXPECT_FALSE(guest.Screen.IsShown("DialogWindow"));
 }
 
-TEST_F(BadConnection, ALostConnectionIsExplainedBeforeTheMenuComesBack) {
+struct Words {
+    const char* Language;
+    const char* Headline;
+    const char* Cause;
+};
+
+class LostConnection : public BadConnection, public testing::WithParamInterface<Words> {};
+INSTANTIATE_TEST_SUITE_P(
+    InEachLanguage, LostConnection,
+    testing::Values(Words{"English", "Disconnected", "The connection was lost: nothing arrived for several seconds."},
+                    Words{"Spanish", "Desconectado", "Se perdió la conexión: no llegó nada durante varios segundos."}));
+
+TEST_P(LostConnection, IsExplainedBeforeTheMenuComesBack) {
+    Translations().SetLanguage(GetParam().Language);
     UserInput().SetPointerLocked(true);
     guest.Net.Unplugged = true;
     ASSERT_TRUE(guest.Awaits("DialogWindow", 15));
     guest.RunFor(0.4);
-    EXPECT_EQ(guest.Screen.TextOf("DialogWindow/Title"), "Disconnected");
-    EXPECT_EQ(guest.Screen.TextOf("DialogWindow/Message"),
-              "The connection was lost: nothing arrived for several seconds.");
+    EXPECT_EQ(guest.Screen.TextOf("DialogWindow/Title"), GetParam().Headline);
+    EXPECT_EQ(guest.Screen.TextOf("DialogWindow/Message"), GetParam().Cause);
     EXPECT_TRUE(guest.Screen.CanPress("DialogWindow/OkButton"));
     EXPECT_FALSE(UserInput().IsPointerLocked());
     EXPECT_FALSE(DefaultRunner().IsRunning());
