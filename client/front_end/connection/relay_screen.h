@@ -23,13 +23,16 @@ void ExplainDisconnect(std::string_view headlineTerm, DisconnectCause cause, std
 template <class T>
 class RelayScreen : public UIScreen<T>, protected MatchmakingCallbacks {
 public:
-    void OnShowScreen(bool /*first*/) override {
-        if (UIMain::Client()) listening = UIMain::Client()->AddCallbackTarget(*this);
-    }
+    void OnShowScreen(bool /*first*/) override { Listen(); }
 
     void OnHideScreen(bool /*first*/) override { listening.Reset(); }
 
 protected:
+    /// Until the screen is next hidden; it may begin before the screen is shown.
+    void Listen() {
+        if (UIMain::Client() && !listening) listening = UIMain::Client()->AddCallbackTarget(*this);
+    }
+
     /// There is one whenever the screen is listening.
     static MatchmakingClient& Client() { return *UIMain::Client(); }
 

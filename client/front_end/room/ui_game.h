@@ -27,6 +27,9 @@ public:
 
     void OnLeaveClicked() { UIMain::Disconnect(); }
 
+    /// From the match's start: the connection may end while the level loads, before the overlay is shown.
+    void AwaitLevel() { Listen(); }
+
     void OnShowScreen(bool first) override;
     void OnHideScreen(bool first) override;
 

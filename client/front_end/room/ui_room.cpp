@@ -161,6 +161,7 @@ void UIRoom::EnterMatch() {
     StartSimulation(mapping->MapInfo.Guid);
     HideScreen();
     OnMapLoading(mapping->Level);
+    if (UIGame* game = UIGame::Instance().Get()) game->AwaitLevel();
 }
 
 void UIRoom::StartSimulation(AssetRef<SimMap> map) {

@@ -201,9 +201,11 @@ TEST_F(WaitingRoom, LosingTheServerEndsInTheMenuWheneverItHappens) {
     ASSERT_TRUE(loading.Awaits("LoadingCard"));
     server.Server.reset();
 
-    EXPECT_EQ(waiting.ReadDialog(), "Disconnected: The server closed the connection.");
-    EXPECT_TRUE(waiting.IsInMenu());
-    EXPECT_TRUE(loading.IsInMenu());
+    for (MenuGame* game : {&waiting, &loading}) {
+        EXPECT_EQ(game->ReadDialog(), "Disconnected: The server closed the connection.");
+        EXPECT_TRUE(game->IsInMenu());
+        EXPECT_FALSE(game->Screen.IsShown("LoadingCard"));
+    }
 }
 
 TEST_F(WaitingRoom, ASpectatorHasNoCharacterAndIsToldWhyTheMatchDroppedThem) {
