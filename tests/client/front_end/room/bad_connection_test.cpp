@@ -1,4 +1,3 @@
-#include "client/front_end/connection/reconnect_information.h"
 #include "client/front_end/room/ui_game.h"
 #include "platform/engine/input/input_state.h"
 #include "tests/client/front_end/menu_game.h"
@@ -39,6 +38,7 @@ TEST_F(BadConnection, TheMatchSaysSoWhileItsTicksHaveStalled) {
     EXPECT_THAT(guest.Screen.LayoutFaults(), IsEmpty());
     guest.RunFor(4);
     EXPECT_TRUE(guest.Screen.IsShown("WeakConnection")) << "for all of a five-second blackout";
+    EXPECT_FALSE(host.Screen.IsShown("WeakConnection")) << "the others play on";
 
     guest.Net.Unplugged = false;
     EXPECT_TRUE(guest.RunUntil([&] { return !guest.Screen.IsShown("WeakConnection"); }, 2));
