@@ -200,6 +200,7 @@ TEST_F(TwoFriends, ABotStandsInForADroppedPlayerWhoThenComesBack) {
     ana.RunFor(4);
     EXPECT_GT(glm::distance(ana.ViewOf(character).GetTransform().Position(), abandonedAt), 1);
 
+    EXPECT_THAT(ben->ReadDialog(), testing::StartsWith("Disconnected: "));
     ASSERT_NO_FATAL_FAILURE(Reconnect());
     ben->RunFor(5);
     EXPECT_TRUE(ben->MovesInTheSightOf(ana));
@@ -260,7 +261,10 @@ TEST_F(TwoFriends, APauseAndAStallCostNothingButADeadServerEndsTheMatch) {
     EXPECT_TRUE(ben->MovesInTheSightOf(ana));
 
     server.Machine.Unplugged = true;
-    for (OnlineGame* game : {&ana, &*ben}) EXPECT_TRUE(game->RunUntil([&] { return game->IsInMenu(); }, 10));
+    for (OnlineGame* game : {&ana, &*ben}) {
+        EXPECT_THAT(game->ReadDialog(), testing::StartsWith("Disconnected: "));
+        EXPECT_TRUE(game->IsInMenu());
+    }
 }
 
 }  // namespace
