@@ -15,6 +15,20 @@ RawInput CirclingInput(int tick, int slot) {
     return RawInput::Of(stream.Written(), true);
 }
 
+/// Folds what a tick confirmed into a running checksum (FNV-1a).
+uint64_t Fold(uint64_t checksum, const RelayedTick& tick) {
+    const auto add = [&](ByteView bytes) {
+        for (const uint8_t byte : bytes) checksum = (checksum ^ byte) * 0x100000001B3;
+    };
+    for (const RelayedSlot& slot : std::span{tick.Slots}.first(static_cast<size_t>(tick.PlayerCount))) {
+        const std::array<uint8_t, 2> flags{slot.Present, slot.Replaced};
+        add(flags);
+        add(slot.Input.View());
+        if (slot.Submitted) add(slot.Submitted->Content);
+    }
+    return checksum;
+}
+
 }  // namespace
 
 LoadPlayer::LoadPlayer(Network& network, const std::string& server, int roomNumber)
@@ -34,17 +48,22 @@ void LoadPlayer::OnConnectedToMaster() {
 
 void LoadPlayer::Update(InputTally& tally) {
     client->Service();
+    if (dropped) return;
     if (!match && client->InRoom() && client->CurrentRoom()->Players.size() == RoomSize) {
         match.emplace(client, JoinMatch{.Terms = {TickRate, RoomSize}});
     }
-    if (!match || !match->Joined()) return;
+    if (!match) return;
+    if (match->TakeDropReason()) return Drop();
+    if (!match->Joined()) return;
 
     const int slot = match->Joined()->Slot.value();
     while (const RelayedTick* tick = match->TakeTick()) {
         ++tally.Confirmed;
         tally.Replaced += tick->Slots[slot].Replaced;
-        if (tick->Tick % TickRate == 0) match->ReportChecksum(tick->Tick, 0);
+        checksum = Fold(checksum, *tick);
+        if (tick->Tick % TickRate == 0) match->ReportChecksum(tick->Tick, checksum);
     }
+    while (match->TakeMismatch()) ++tally.Desyncs;
     for (const double due = match->AdvanceClock().value_or(0); inputTick + 1 <= due;) {
         ++inputTick;
         match->AddInput(inputTick, CirclingInput(inputTick, slot));

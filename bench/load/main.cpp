@@ -6,6 +6,7 @@
 #include <list>
 #include <thread>
 
+#include "bench/impair/link_options.h"
 #include "bench/load/load_player.h"
 #include "platform/base/log.h"
 #include "platform/net/net_server.h"
@@ -18,20 +19,57 @@ using namespace std::chrono_literals;
 
 constexpr int ClientThreads = 3;
 constexpr NetTime FrameTime = NetTime{1s} / LoadPlayer::TickRate;
-/// For everyone to connect and find the relay's clock; not measured.
-constexpr NetTime WarmUp = 6s;
+/// Everyone connects and finds the relay's clock first, which is not measured; beyond this, who is not in stays out.
+constexpr NetTime LongestWarmUp = 40s;
+/// After the last has begun to play, so that all are past their start.
+constexpr NetTime Settling = 2s;
 
 /// Running totals, which the threads add to.
 struct Counters {
     std::atomic<int64_t> Confirmed;
     std::atomic<int64_t> Replaced;
+    std::atomic<int64_t> Desyncs;
     std::atomic<int> Playing;
+    std::atomic<int> Dropped;
+};
+
+/// Where the players play: a server of its own, on this thread, or one elsewhere, with a proxy between when asked.
+class Venue {
+public:
+    Venue(Network& network, const std::string& server, const LinkOptions& link) : network{network} {
+        if (server.empty()) own.emplace(network, NetServerOptions{.Address = "127.0.0.1:0"});
+        const std::string serverAddress = own ? fmt::format("127.0.0.1:{}", own->Port()) : server;
+        // Only a proxy sees what a server elsewhere sends.
+        if (link.Impairs() || !own) proxy.emplace(link.Proxy("127.0.0.1:0", serverAddress));
+        Address = proxy ? proxy->Address() : serverAddress;
+    }
+
+    void RunFor(
+        NetTime time, const std::function<bool()>& done = [] { return false; }) {
+        const NetTime end = network.Now() + time;
+        const auto keepRunning = [&] { return network.Now() < end && !done(); };
+        if (own) return own->Run(keepRunning);
+        while (keepRunning()) std::this_thread::sleep_for(10ms);
+    }
+
+    /// To all clients, with all headers.
+    uint64_t SentBytes() const { return proxy ? proxy->Tally().BytesFromServer : own->SentBytes(); }
+    bool HasOwnServer() const { return own.has_value(); }
+
+    std::string Address;
+
+private:
+    Network& network;
+    std::optional<NetServer> own;
+    std::optional<ImpairingProxy> proxy;
 };
 
 /// The totals at one moment. Taken on the server's thread, whose processor time it reads.
 struct Reading {
-    Reading(const Network& network, const NetServer& server, const Counters& counters)
-        : At{network.Now()}, SentBytes{server.SentBytes()}, Input{counters.Confirmed, counters.Replaced} {
+    Reading(const Network& network, const Venue& venue, const Counters& counters)
+        : At{network.Now()},
+          SentBytes{venue.SentBytes()},
+          Input{counters.Confirmed, counters.Replaced, counters.Desyncs} {
         timespec used{};
         clock_gettime(CLOCK_THREAD_CPUTIME_ID, &used);
         CpuSeconds = static_cast<double>(used.tv_sec) + 1e-9 * static_cast<double>(used.tv_nsec);
@@ -45,13 +83,17 @@ struct Reading {
 
 void Play(const std::stop_token& stop, std::list<LoadPlayer>& players, Counters& counters) {
     int playing = 0;
+    int dropped = 0;
     for (auto frame = std::chrono::steady_clock::now(); !stop.stop_requested();) {
         InputTally tally;
         for (LoadPlayer& player : players) player.Update(tally);
         counters.Confirmed += tally.Confirmed;
         counters.Replaced += tally.Replaced;
+        counters.Desyncs += tally.Desyncs;
         const auto nowPlaying = static_cast<int>(std::ranges::count_if(players, &LoadPlayer::IsPlaying));
         counters.Playing += nowPlaying - std::exchange(playing, nowPlaying);
+        const auto nowDropped = static_cast<int>(std::ranges::count_if(players, &LoadPlayer::WasDropped));
+        counters.Dropped += nowDropped - std::exchange(dropped, nowDropped);
         frame = std::max(frame + FrameTime, std::chrono::steady_clock::now());
         std::this_thread::sleep_until(frame);
     }
@@ -65,38 +107,39 @@ void AllowManySockets() {
     setrlimit(RLIMIT_NOFILE, &files);
 }
 
-bool Measure(int rooms, std::chrono::seconds duration) {
+bool Measure(int rooms, std::chrono::seconds duration, const std::string& server, const LinkOptions& link) {
     const int clients = rooms * LoadPlayer::RoomSize;
     UdpNetwork network;
-    NetServer server{network, {.Address = "127.0.0.1:0"}};
-    const auto serveFor = [&](NetTime time) {
-        server.Run([&, end = network.Now() + time] { return network.Now() < end; });
-    };
+    Venue venue{network, server, link};
 
     std::array<std::list<LoadPlayer>, ClientThreads> groups;
-    for (int index = 0; index < clients; ++index) {
-        groups[index % ClientThreads].emplace_back(network, fmt::format("127.0.0.1:{}", server.Port()),
-                                                   index / LoadPlayer::RoomSize);
-    }
+    for (int index = 0; index < clients; ++index)
+        groups[index % ClientThreads].emplace_back(network, venue.Address, index / LoadPlayer::RoomSize);
     Counters counters{};
     std::vector<std::jthread> threads;
     threads.reserve(groups.size());
     for (auto& group : groups) threads.emplace_back(Play, std::ref(group), std::ref(counters));
 
-    serveFor(WarmUp);
-    const Reading first{network, server, counters};
-    serveFor(duration);
-    const Reading last{network, server, counters};
+    venue.RunFor(LongestWarmUp, [&] { return counters.Playing + counters.Dropped == clients; });
+    venue.RunFor(Settling);
+    const int dropsBefore = counters.Dropped;
+    const Reading first{network, venue, counters};
+    venue.RunFor(duration);
+    const Reading last{network, venue, counters};
 
     const double seconds = std::chrono::duration<double>{last.At - first.At}.count();
     const auto confirmed = static_cast<double>(std::max<int64_t>(last.Input.Confirmed - first.Input.Confirmed, 1));
-    fmt::print(R"({{"rooms": {}, "clients": {}, "playing": {}, "server_cpu_percent": {:.1f}, )"
-               R"("input_unreplaced_percent": {:.2f}, "bytes_per_second_to_each_client": {:.0f}}})"
+    const std::string cpu =
+        venue.HasOwnServer() ? fmt::format("{:.1f}", 100 * (last.CpuSeconds - first.CpuSeconds) / seconds) : "null";
+    fmt::print(R"({{"rooms": {}, "clients": {}, "playing": {}, "dropped": {}, "desyncs": {}, )"
+               R"("server_cpu_percent": {}, "input_unreplaced_percent": {:.2f}, )"
+               R"("bytes_per_second_to_each_client": {:.0f}}})"
                "\n",
-               rooms, clients, counters.Playing.load(), 100 * (last.CpuSeconds - first.CpuSeconds) / seconds,
+               rooms, clients, counters.Playing.load(), counters.Dropped - dropsBefore,
+               last.Input.Desyncs - first.Input.Desyncs, cpu,
                100 - 100 * static_cast<double>(last.Input.Replaced - first.Input.Replaced) / confirmed,
                static_cast<double>(last.SentBytes - first.SentBytes) / seconds / clients);
-    return counters.Playing == clients;
+    return counters.Playing == clients && last.Input.Desyncs == 0;
 }
 
 }  // namespace
@@ -105,15 +148,25 @@ bool Measure(int rooms, std::chrono::seconds duration) {
 int main(int argc, char** argv) {
     int rooms = 200;
     int seconds = 10;
+    std::string server;
+    romp::LinkOptions link;
 
     CLI::App app{
-        "Measures a server of its own, on loopback, under rooms of six players. Fails when any is not playing."};
+        "Measures a server under rooms of six players, over UDP on loopback, through a poor link when one is asked "
+        "for. Fails when any is not playing at the end, or a checksum differed."};
     app.option_defaults()->always_capture_default();
     app.add_option("--rooms", rooms, "Rooms to fill")->check(CLI::Range(1, 300));
-    app.add_option("--seconds", seconds, "How long to measure")->check(CLI::Range(1, 300));
+    app.add_option("--seconds", seconds, "How long to measure")->check(CLI::Range(1, 600));
+    app.add_option("--server", server, "A server to play on, as host:port, in place of one of its own");
+    link.AddTo(app);
     CLI11_PARSE(app, argc, argv);
 
     romp::Log::Mute();
     romp::AllowManySockets();
-    return romp::Measure(rooms, std::chrono::seconds{seconds}) ? 0 : 1;
+    try {
+        return romp::Measure(rooms, std::chrono::seconds{seconds}, server, link) ? 0 : 1;
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "{}\n", error.what());
+        return 1;
+    }
 }
