@@ -25,7 +25,8 @@ TestGame::TestGame(const TestGameOptions& options)
       DataFolder{(options.Data ? *options.Data : ownFolder).Path()},
       server{options.Server} {
     const UserKey key = UserKey::LoadOrCreate(DataFolder + "/user.key");
-    InstallGame(Get(), std::make_unique<NetworkAccess>(Net, key), DataFolder);
+    Network& network = options.RealNetwork ? *options.RealNetwork : Net;
+    InstallGame(Get(), std::make_unique<NetworkAccess>(network, key, options.Address), DataFolder);
     if (options.ClosesOffers) Get().AddService(std::make_unique<OfferCloser>());
     if (server)
         steppingWithServer = server->OnFrame.Subscribe([this] {

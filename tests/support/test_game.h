@@ -15,6 +15,10 @@ struct TestGameOptions {
     std::uint64_t RandomSeed = 1;
     /// Shuts the daily bonus and the free skin, which open by themselves over the menu, before they are seen.
     bool ClosesOffers = true;
+    /// In place of the server's internet: a real network, and the server's `host:port` on it. The game still steps
+    /// with the others on `Server`, which then serves only as their common beat.
+    Network* RealNetwork = nullptr;
+    std::string Address;
 };
 
 namespace detail {

@@ -1,0 +1,190 @@
+// Three whole games and a server over real UDP on loopback, each game behind a poor link of its own. They run in real
+// time, since the server and the links do, so the tests are disabled and `./test --all` runs them.
+
+#include <thread>
+
+#include "bench/impair/impairing_proxy.h"
+#include "client/match/characters/player_view_provider.h"
+#include "client/match/windows/match_windows.h"
+#include "platform/net/transport/udp_network.h"
+#include "platform/sim/bots/bot_agent.h"
+#include "simulation/model/globals.h"
+#include "tests/client/front_end/menu_game.h"
+#include "tests/end_to_end/played_game.h"
+#include "tests/support/checksum_log.h"
+
+namespace romp {
+namespace {
+
+using namespace std::chrono_literals;
+
+/// 300 ms round trip, ±50 ms, with 20% lost each way, 1% doubled and 1% overtaken.
+constexpr Impairment BadLink{
+    .Delay = 150ms, .Jitter = 25ms, .LossPercent = 20, .DuplicatePercent = 1, .ReorderPercent = 1};
+
+/// The real server, on a thread of its own, and the beat to which the games take their frames.
+class UdpVenue {
+public:
+    UdpVenue() {
+        beat.Server.reset();
+        // The games' frames keep pace with the network's time, in which the server and the links live.
+        pacing = beat.OnFrame.Subscribe([this] {
+            next = std::max(next + FrameTime, std::chrono::steady_clock::now() - 4 * FrameTime);
+            std::this_thread::sleep_until(next);
+        });
+    }
+
+    std::string Address() const { return fmt::format("127.0.0.1:{}", server.Port()); }
+
+    UdpNetwork Network;
+    TestServer beat;
+
+private:
+    static constexpr std::chrono::steady_clock::duration FrameTime = TestServer::FrameTime;
+
+    NetServer server{Network, {.Address = "127.0.0.1:0"}};
+    std::jthread serving{[this](const std::stop_token& stop) { server.Run([&] { return !stop.stop_requested(); }); }};
+    Subscription pacing;
+    std::chrono::steady_clock::time_point next = std::chrono::steady_clock::now();
+};
+
+/// A game behind a link of its own.
+class FarGame : public MenuGame {
+public:
+    FarGame(UdpVenue& venue, const Impairment& link, uint64_t seed)
+        : FarGame{std::make_unique<ImpairingProxy>(
+                      ProxyOptions{.Server = venue.Address(), .ToServer = link, .ToClient = link, .Seed = seed}),
+                  venue, seed} {}
+
+    const SimFrame& Frame() {
+        Get().MakeCurrent();
+        return *DefaultRunner().Verified();
+    }
+
+    bool IsInMatch() {
+        Get().MakeCurrent();
+        return Screen.IsShown("GamePanel") && DefaultRunner().HasGame() && DefaultRunner().Verified();
+    }
+
+    bool ShowsResult() { return Screen.IsShown("WinScreen") || Screen.IsShown("LoseScreen"); }
+
+    EntityHandle Character() {
+        Get().MakeCurrent();
+        PlayerView* view = The<PlayerViewProvider>().PlayerView();
+        return view ? view->Entity() : EntityHandle{};
+    }
+
+    /// Runs along the course, and answers the windows that a fall or a checkpoint opens.
+    void RunTheCourse() {
+        Get().MakeCurrent();
+        if (ShowsResult()) return PlayedGame::Use({});
+        if (IsMatchWindowOpen()) {
+            PlayedGame::Use({});
+            for (const char* button : {"RespawnButton", "KeepRunningButton", "DenySkinButton"}) {
+                if (Screen.CanPress(button)) Screen.Press(button);
+            }
+            return;
+        }
+        PlayedGame::Use(pilot.Play(*DefaultRunner().Predicted(), Character()));
+    }
+
+    std::unique_ptr<ImpairingProxy> Link;
+
+private:
+    FarGame(std::unique_ptr<ImpairingProxy> proxy, UdpVenue& venue, uint64_t seed)
+        : MenuGame{{.Server = &venue.beat,
+                    .RandomSeed = seed,
+                    .RealNetwork = &venue.Network,
+                    .Address = proxy->Address()},
+                   LevelSet::Shipped},
+          Link{std::move(proxy)} {}
+
+    CourseAutopilot pilot;
+};
+
+class OverAPoorLink : public testing::Test {
+protected:
+    void TearDown() override {
+        for (const auto& game : games) EXPECT_THAT(game->Logged.Errors, testing::IsEmpty());
+    }
+
+    /// All three in one room of `level`, with the controls in their hands.
+    void Gather(const std::string& level) {
+        for (auto& game : games) {
+            game->Get().MakeCurrent();
+            checksums.Watch(DefaultRunner());
+        }
+        for (size_t index = 0; index < games.size(); ++index) {
+            ASSERT_NO_FATAL_FAILURE(games[index]->EnterRoom(fmt::format("Player{}", index), level));
+        }
+        ASSERT_TRUE(games[0]->RunUntil([&] { return games[0]->Screen.CanPress("StartButton"); }));
+        games[0]->Screen.Press("StartButton");
+        ASSERT_TRUE(games[0]->RunUntil(
+            [&] {
+                return std::ranges::all_of(games, [](auto& game) {
+                    return game->IsInMatch() && game->Character() && MatchState(game->Frame()) == GameState::Running;
+                });
+            },
+            90));
+    }
+
+    /// Plays until every game shows its result, and fails as soon as any leaves the match or a player is taken over by
+    /// a bot, which is how the others see a drop.
+    void PlayToTheResult(
+        double seconds, const std::function<void(FarGame&)>& play = [](FarGame&) {}) {
+        std::vector<EntityHandle> characters;
+        for (auto& game : games) characters.push_back(game->Character());
+        std::string dropped;
+        const auto ended = [&] {
+            for (size_t index = 0; index < games.size(); ++index) {
+                FarGame* game = games[index].get();
+                if (!game->IsInMatch()) dropped = fmt::format("player {} left the match", index);
+                for (const EntityHandle character : characters) {
+                    if (game->IsInMatch() && game->Frame().Has<BotAgent>(character))
+                        dropped = "a bot took over a player";
+                }
+                if (dropped.empty()) play(*game);
+            }
+            return !dropped.empty() || std::ranges::all_of(games, [](auto& game) { return game->ShowsResult(); });
+        };
+        ASSERT_TRUE(games[0]->RunUntil(ended, seconds)) << "the match did not end";
+        EXPECT_EQ(dropped, "");
+        for (auto& game : games) {
+            EXPECT_EQ(MatchState(game->Frame()), GameState::Ended);
+            EXPECT_EQ(game->Reported("checksum_error"), 0);
+        }
+    }
+
+    UdpVenue venue;
+    ChecksumLog checksums;
+    std::vector<std::unique_ptr<FarGame>> games = [this] {
+        std::vector<std::unique_ptr<FarGame>> made;
+        for (uint64_t seed = 1; seed <= 3; ++seed) made.push_back(std::make_unique<FarGame>(venue, BadLink, seed));
+        return made;
+    }();
+};
+
+TEST_F(OverAPoorLink, DISABLED_ThreePlayAShortSoccerMatchToTheEnd) {
+    // A match of 30 s in place of two minutes, the same for every peer.
+    std::string stadium = ShippedAssets().Read("levels/L3_Stadium.json");
+    const std::string whole = R"("GameDuration": 120)";
+    ASSERT_NE(stadium.find(whole), std::string::npos);
+    stadium.replace(stadium.find(whole), whole.size(), R"("GameDuration": 30)");
+    for (auto& game : games) game->Files.Add("levels/L3_Stadium.json", stadium);
+
+    ASSERT_NO_FATAL_FAILURE(Gather("L3_Stadium"));
+    PlayToTheResult(60);
+}
+
+TEST_F(OverAPoorLink, DISABLED_ThreePlayAWholeSoccerMatchToTheEnd) {
+    ASSERT_NO_FATAL_FAILURE(Gather("L3_Stadium"));
+    ASSERT_NO_FATAL_FAILURE(PlayToTheResult(150));
+}
+
+TEST_F(OverAPoorLink, DISABLED_ThreeRunACourseToTheEnd) {
+    ASSERT_NO_FATAL_FAILURE(Gather("L1_Meadow"));
+    PlayToTheResult(600, [](FarGame& game) { game.RunTheCourse(); });
+}
+
+}  // namespace
+}  // namespace romp
