@@ -8,6 +8,7 @@
 #include "client/match/windows/match_windows.h"
 #include "platform/net/transport/udp_network.h"
 #include "platform/sim/bots/bot_agent.h"
+#include "platform/sim/frame/sim_transform.h"
 #include "simulation/model/globals.h"
 #include "tests/client/front_end/menu_game.h"
 #include "tests/end_to_end/played_game.h"
@@ -184,6 +185,52 @@ TEST_F(OverAPoorLink, DISABLED_ThreePlayAWholeSoccerMatchToTheEnd) {
 TEST_F(OverAPoorLink, DISABLED_ThreeRunACourseToTheEnd) {
     ASSERT_NO_FATAL_FAILURE(Gather("L1_Meadow"));
     PlayToTheResult(600, [](FarGame& game) { game.RunTheCourse(); });
+}
+
+TEST_F(OverAPoorLink, DISABLED_OneDarkForFiveSecondsComesBackHavingOnlyStoodStill) {
+    ASSERT_NO_FATAL_FAILURE(Gather("L3_Stadium"));
+    FarGame& seen = *games[0];
+    FarGame& dark = *games[2];
+    const EntityHandle character = dark.Character();
+    const FixedVector3 before = seen.Frame().Get<SimTransform>(character).Position;
+
+    dark.Link->Darken(5s);
+    seen.RunFor(5);
+    EXPECT_FALSE(seen.Frame().Has<BotAgent>(character));
+    EXPECT_LT((seen.Frame().Get<SimTransform>(character).Position - before).Length(), 1);
+
+    // Back in the light, it catches up and is seen to move.
+    ASSERT_TRUE(
+        seen.RunUntil([&] { return dark.IsInMatch() && dark.Frame().Number() + 30 > seen.Frame().Number(); }, 10));
+    dark.Get().MakeCurrent();
+    dark.Hold(Key::W);
+    EXPECT_TRUE(
+        seen.RunUntil([&] { return (seen.Frame().Get<SimTransform>(character).Position - before).Length() > 2; }, 5));
+    dark.Get().MakeCurrent();
+    dark.Release(Key::W);
+    EXPECT_TRUE(dark.IsInMatch());
+    EXPECT_FALSE(seen.Frame().Has<BotAgent>(character));
+}
+
+TEST_F(OverAPoorLink, DISABLED_OneDarkForFifteenSecondsIsDroppedAndToldWhy) {
+    ASSERT_NO_FATAL_FAILURE(Gather("L3_Stadium"));
+    FarGame& seen = *games[0];
+    FarGame& dark = *games[2];
+    const EntityHandle character = dark.Character();
+
+    dark.Link->Darken(15s);
+    ASSERT_TRUE(seen.RunUntil([&] { return seen.Frame().Has<BotAgent>(character); }, 15));
+    bool offeredFirst = false;
+    ASSERT_TRUE(seen.RunUntil(
+        [&] {
+            offeredFirst = offeredFirst || dark.Screen.CanPress("PlayButton");
+            return dark.Screen.IsShown("DialogWindow");
+        },
+        15));
+    EXPECT_FALSE(offeredFirst) << "the menu came before the reason";
+    EXPECT_EQ(dark.Screen.TextOf("DialogWindow/Title"), "Disconnected");
+    EXPECT_THAT(dark.Screen.TextOf("DialogWindow/Message"), testing::Not(testing::HasSubstr("ClosedByServer")));
+    EXPECT_TRUE(seen.IsInMatch());
 }
 
 }  // namespace
