@@ -1,5 +1,6 @@
 // Three whole games and a server over real UDP on loopback, each game behind a poor link of its own. They run in real
-// time, since the server and the links do, so the tests are disabled and `./test --all` runs them.
+// time, since the server and the links do, so the tests are disabled: `./test --all` runs the short ones, and the
+// whole match and the course are run by hand.
 
 #include <thread>
 
