@@ -130,8 +130,8 @@ protected:
             90));
     }
 
-    /// Plays until every game shows its result, and fails as soon as any leaves the match or a player is taken over by
-    /// a bot, which is how the others see a drop.
+    /// Plays until every game shows its result (the finish of a course, the whistle of a match), and fails as soon as
+    /// any leaves the match or a player is taken over by a bot, which is how the others see a drop.
     void PlayToTheResult(
         double seconds, const std::function<void(FarGame&)>& play = [](FarGame&) {}) {
         std::vector<EntityHandle> characters;
@@ -151,10 +151,11 @@ protected:
         };
         ASSERT_TRUE(games[0]->RunUntil(ended, seconds)) << "the match did not end";
         EXPECT_EQ(dropped, "");
-        for (auto& game : games) {
-            EXPECT_EQ(MatchState(game->Frame()), GameState::Ended);
-            EXPECT_EQ(game->Reported("checksum_error"), 0);
-        }
+        for (auto& game : games) EXPECT_EQ(game->Reported("checksum_error"), 0);
+    }
+
+    void ExpectTheWhistle() {
+        for (auto& game : games) EXPECT_EQ(MatchState(game->Frame()), GameState::Ended);
     }
 
     UdpVenue venue;
@@ -175,12 +176,14 @@ TEST_F(OverAPoorLink, DISABLED_ThreePlayAShortSoccerMatchToTheEnd) {
     for (auto& game : games) game->Files.Add("levels/L3_Stadium.json", stadium);
 
     ASSERT_NO_FATAL_FAILURE(Gather("L3_Stadium"));
-    PlayToTheResult(60);
+    ASSERT_NO_FATAL_FAILURE(PlayToTheResult(60));
+    ExpectTheWhistle();
 }
 
 TEST_F(OverAPoorLink, DISABLED_ThreePlayAWholeSoccerMatchToTheEnd) {
     ASSERT_NO_FATAL_FAILURE(Gather("L3_Stadium"));
     ASSERT_NO_FATAL_FAILURE(PlayToTheResult(150));
+    ExpectTheWhistle();
 }
 
 TEST_F(OverAPoorLink, DISABLED_ThreeRunACourseToTheEnd) {
