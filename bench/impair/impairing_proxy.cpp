@@ -70,7 +70,7 @@ uint64_t KeyOf(const sockaddr_in& address) { return uint64_t{address.sin_addr.s_
 
 class ImpairingProxy::Worker {
 public:
-    Worker(const ProxyOptions& options)
+    explicit Worker(const ProxyOptions& options)
         : settings{options}, server{Resolve(options.Server)}, listenAddress{Resolve(options.Listen)} {
         listener = OpenSocket(&listenAddress);
         socklen_t length = sizeof listenAddress;
