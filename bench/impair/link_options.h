@@ -19,18 +19,18 @@ struct LinkOptions {
 
     void AddTo(CLI::App& app) {
         app.add_option("--delay", DelayMs, "Milliseconds each way; the round trip is twice this")
-            ->check(CLI::Range(0, 5000));
+            ->check(CLI::Range(0.0, 5000.0));
         app.add_option("--jitter", JitterMs, "Up to this many milliseconds more or less, each way")
-            ->check(CLI::Range(0, 5000));
-        app.add_option("--loss", LossPercent, "Percent of datagrams lost, each way")->check(CLI::Range(0, 100));
+            ->check(CLI::Range(0.0, 5000.0));
+        app.add_option("--loss", LossPercent, "Percent of datagrams lost, each way")->check(CLI::Range(0.0, 100.0));
         app.add_option("--duplicate", DuplicatePercent, "Percent of datagrams that arrive twice")
-            ->check(CLI::Range(0, 100));
+            ->check(CLI::Range(0.0, 100.0));
         app.add_option("--reorder", ReorderPercent, "Percent of datagrams overtaken by later ones")
-            ->check(CLI::Range(0, 100));
+            ->check(CLI::Range(0.0, 100.0));
         app.add_option("--dark", DarkSeconds, "Seconds of the longest spell in which nothing gets through; 0 for none")
-            ->check(CLI::Range(0, 60));
+            ->check(CLI::Range(0.0, 60.0));
         app.add_option("--dark-gap", DarkGapSeconds, "Mean seconds between two dark spells of a client socket")
-            ->check(CLI::Range(1, 3600));
+            ->check(CLI::Range(1.0, 3600.0));
         app.add_option("--seed", Seed, "Of the proxy's random choices");
     }
 
