@@ -90,6 +90,21 @@ TEST(GameController, WaitsFifteenSecondsForThoseWhoAreNotReadyWhoThenPlayLikeLat
     EXPECT_EQ(MatchState(match.Frame()), GameState::Running);
 }
 
+TEST(GameController, TheWaitBeginsAgainWhenEveryoneReadyHasLeft) {
+    TestMatch match{FlatGround("", R"("WaitAllPlayersReady": true)")};
+    TestPlayer leaver = match.Join();
+    TestPlayer slow = match.Join();
+    const int fifteenSeconds = CeilToInt(Fixed{15} / match.Frame().DeltaTime());
+
+    leaver.Send(CommandPlayerIsReady{leaver.Slot()}).Wait(1);
+    leaver.SetPresent(false);
+    match.Run(fifteenSeconds + 60);
+    EXPECT_EQ(MatchState(match.Frame()), GameState::Start);
+
+    slow.Send(CommandPlayerIsReady{slow.Slot()}).Wait(1);
+    ASSERT_TRUE(match.RunUntil([&] { return MatchState(match.Frame()) == GameState::Running; }));
+}
+
 TEST(GameController, WithoutAWaitOrADurationItRunsAtOnceAndForEver) {
     TestMatch match{FlatGround()};
     match.Connect().Wait(200);

@@ -94,9 +94,14 @@ void GameControllerSystem::Handle(SimFrame& frame, const OnPlayerConnected& sign
 }
 
 void GameControllerSystem::Handle(SimFrame& frame, const OnPlayerDisconnected& signal) {
-    frame.Resolve(frame.Global<GameGlobals>().ReadyPlayers).RemoveIf([&](const auto& entry) {
-        return entry.Key == signal.Player.Index();
-    });
+    auto& globals = frame.Global<GameGlobals>();
+    auto readyPlayers = frame.Resolve(globals.ReadyPlayers);
+    readyPlayers.RemoveIf([&](const auto& entry) { return entry.Key == signal.Player.Index(); });
+    // The wait is for those who are ready. When the last of them has left, it begins again with the next one.
+    for (const auto& [slot, isReady] : readyPlayers) {
+        if (isReady) return;
+    }
+    globals.ReadyDeadline = 0;
 }
 
 void GameControllerSystem::Handle(SimFrame& frame, const OnGameEnded& signal) {
