@@ -11,10 +11,11 @@ BitStream BitStream::Writer(size_t maxBytes) {
     return stream;
 }
 
-BitStream BitStream::Reader(ByteView bytes) {
+BitStream BitStream::Reader(ByteView bytes, size_t maxElements) {
     BitStream stream;
     stream.input = bytes;
     stream.capacity = bytes.size() * 8;
+    stream.maxElements = maxElements;
     return stream;
 }
 
@@ -36,6 +37,13 @@ void BitStream::WriteBits(uint64_t value, int count) {
         count -= taken;
         used = 0;
     }
+}
+
+bool BitStream::TakeElements(size_t count) {
+    if (count > maxElements - elementsRead) Fail();
+    if (failed) return false;
+    elementsRead += count;
+    return true;
 }
 
 uint64_t BitStream::ReadBits(int count) {
@@ -66,7 +74,7 @@ void BitStream::Serialize(std::optional<std::string>& text) {
 }
 
 void BitStream::Serialize(Bytes& bytes) {
-    if (position % 8 != 0) return SerializeElements(bytes);
+    if (position % 8 != 0) return SerializeList(bytes, std::numeric_limits<int32_t>::max());
     auto count = static_cast<uint32_t>(bytes.size());
     Serialize(count);
     if (count > BitsLeft() / 8) Fail();
@@ -82,6 +90,7 @@ void BitStream::Serialize(Bytes& bytes) {
 
 void BitStream::SerializeCharacters(std::string& text) {
     if (writing && text.size() > std::numeric_limits<uint16_t>::max()) return Fail();
+    if (!writing && !TakeElements(1)) return;
     auto length = static_cast<uint16_t>(text.size());
     Serialize(length);
     if (length * size_t{8} > BitsLeft()) return Fail();

@@ -15,6 +15,11 @@ namespace romp {
 using Bytes = std::vector<uint8_t>;
 using ByteView = std::span<const uint8_t>;
 
+/// How many texts and list elements one message from a peer may hold. Each can take as little as one bit, yet costs
+/// far more than a bit to make, so without this a message's size would not bound the work of decoding it. A whole
+/// room's state, with every property at its limit, needs a few hundred.
+inline constexpr size_t MaxMessageElements = 2048;
+
 /// Packs values without alignment, lowest bit first. One `Serialize` call serves both directions.
 ///
 /// Nothing throws: running out of bytes or room, or meeting an impossible value, makes the stream fail for good, and
@@ -22,8 +27,9 @@ using ByteView = std::span<const uint8_t>;
 class BitStream {
 public:
     static BitStream Writer(size_t maxBytes = std::numeric_limits<size_t>::max() / 8);
-    /// Borrows the bytes.
-    static BitStream Reader(ByteView bytes);
+    /// Borrows the bytes. The reader fails rather than read more than `maxElements` texts and list elements in all,
+    /// and checks each count against what is left before it reads a single element.
+    static BitStream Reader(ByteView bytes, size_t maxElements = std::numeric_limits<size_t>::max());
 
     bool IsWriting() const { return writing; }
     bool IsReading() const { return !writing; }
@@ -33,6 +39,9 @@ public:
     size_t BitsLeft() const { return capacity - position; }
     /// True when a reader has met no failure and only the last byte's padding is left.
     bool ReadEverything() const { return Ok() && BitsLeft() < 8; }
+
+    /// Texts and list elements read so far: the work of decoding, beyond the bits.
+    size_t ElementsRead() const { return elementsRead; }
 
     /// What has been written, padded with zeros to a whole byte.
     const Bytes& Written() const { return output; }
@@ -50,6 +59,10 @@ public:
     void Serialize(std::string& text);
     void Serialize(std::optional<std::string>& text);
     void Serialize(Bytes& bytes);
+
+    /// A vector of at most `maxCount` elements; a longer one fails the stream before any element is read.
+    template <class Element>
+    void SerializeList(std::vector<Element>& elements, size_t maxCount);
 
     template <class T>
     void SerializeFields(T& value) {
@@ -73,14 +86,16 @@ private:
     BitStream() = default;
 
     bool Advance(int count);
+    /// Counts elements about to be read against the reader's allowance.
+    bool TakeElements(size_t count);
     void SerializeCharacters(std::string& text);
-    template <class Element>
-    void SerializeElements(std::vector<Element>& elements);
 
     Bytes output;
     ByteView input;
     size_t position = 0;
     size_t capacity = 0;
+    size_t elementsRead = 0;
+    size_t maxElements = 0;
     bool writing = false;
     bool failed = false;
 };
@@ -104,23 +119,26 @@ void BitStream::Serialize(T& value) {
         if (absent) return value.reset();
         Serialize(writing ? *value : value.emplace());
     } else if constexpr (IsInstanceOf<T, std::vector>) {
-        SerializeElements(value);
+        SerializeList(value, std::numeric_limits<int32_t>::max());
     } else {
         for (auto& element : value) Serialize(element);
     }
 }
 
 template <class Element>
-void BitStream::SerializeElements(std::vector<Element>& elements) {
+void BitStream::SerializeList(std::vector<Element>& elements, size_t maxCount) {
+    if (writing && elements.size() > maxCount) return Fail();
     auto count = static_cast<int32_t>(elements.size());
     Serialize(count);
     if (writing) {
         for (Element& element : elements) Serialize(element);
         return;
     }
-    // The count is only a claim, so the vector grows by what is really there.
+    // The count is only a claim, so the vector grows by what is really there. A byte costs its size, and is not
+    // counted as an element.
     elements.clear();
-    if (count < 0 || static_cast<size_t>(count) > BitsLeft()) Fail();
+    if (count < 0 || static_cast<size_t>(count) > std::min(maxCount, BitsLeft())) return Fail();
+    if (!std::is_same_v<Element, uint8_t> && !TakeElements(count)) return;
     for (int32_t index = 0; index < count && Ok(); ++index) Serialize(elements.emplace_back());
 }
 
@@ -135,9 +153,19 @@ std::optional<Bytes> Encode(const T& value, size_t maxBytes) {
 
 /// None unless the bytes hold exactly one sound value.
 template <class T>
-std::optional<T> Decode(ByteView bytes) {
-    BitStream stream = BitStream::Reader(bytes);
+std::optional<T> Decode(ByteView bytes, size_t maxElements = std::numeric_limits<size_t>::max()) {
+    BitStream stream = BitStream::Reader(bytes, maxElements);
     T value = stream.Read<T>();
+    if (!stream.ReadEverything()) return std::nullopt;
+    return value;
+}
+
+/// Decodes what a peer sent, within MaxMessageElements, and adds the elements it held to `elements`.
+template <class T>
+std::optional<T> DecodeFromPeer(ByteView bytes, size_t& elements) {
+    BitStream stream = BitStream::Reader(bytes, MaxMessageElements);
+    T value = stream.Read<T>();
+    elements += stream.ElementsRead();
     if (!stream.ReadEverything()) return std::nullopt;
     return value;
 }

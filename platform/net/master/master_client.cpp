@@ -26,7 +26,7 @@ Subscription MasterClient::SendRequest(NameCode operation, ResponseCallback call
 }
 
 bool MasterClient::OnLinkMessage(ByteView message) {
-    const auto response = Decode<MasterResponse>(message);
+    const auto response = Decode<MasterResponse>(message, MaxMessageElements);
     if (response) Answer(*response);
     return response.has_value();
 }

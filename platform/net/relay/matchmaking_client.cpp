@@ -87,7 +87,7 @@ void MatchmakingClient::OnLinkOpened() {
 }
 
 bool MatchmakingClient::OnLinkMessage(ByteView message) {
-    const auto notice = Decode<RelayNotice>(message);
+    const auto notice = Decode<RelayNotice>(message, MaxMessageElements);
     return notice && std::visit([this](const auto& body) { return Handle(body); }, *notice);
 }
 

@@ -46,7 +46,7 @@ bool Properties::IsWithinLimits() const {
 }
 
 void Properties::Serialize(BitStream& stream) {
-    stream.Serialize(entries);
+    stream.SerializeList(entries, MaxEntries);
     if (!IsWithinLimits()) stream.Fail();
 }
 

@@ -32,5 +32,33 @@ TEST(BitStream, RefusesWhatIsCutPaddedOrImpossible) {
     EXPECT_FALSE(Encode(std::string(70000, 'x'), 100000));
 }
 
+/// A list of texts that are all absent: a bit each, and a string's worth of work each.
+Bytes AbsentTexts(int32_t count) {
+    BitStream stream = BitStream::Writer();
+    stream.Write(count);
+    for (int32_t index = 0; index < count; ++index) stream.WriteBits(1, 1);
+    return stream.TakeBytes();
+}
+
+TEST(BitStream, CountsTextsAndListsAgainstAPeersAllowanceBeforeReadingThem) {
+    const Bytes millionTexts = AbsentTexts(1'000'000);
+    const Bytes fewTexts = *Encode(std::vector<std::string>(MaxMessageElements / 2 + 1, "x"), 128 << 10);
+
+    BitStream flood = BitStream::Reader(millionTexts, MaxMessageElements);
+    EXPECT_TRUE(flood.Read<std::vector<std::string>>().empty());
+    EXPECT_FALSE(flood.Ok());
+    EXPECT_EQ(flood.ElementsRead(), 0);
+
+    size_t elements = 0;
+    EXPECT_FALSE(DecodeFromPeer<std::vector<std::string>>(fewTexts, elements));  // Each text counts too.
+    EXPECT_TRUE(Decode<std::vector<std::string>>(millionTexts));                 // The allowance is for peers.
+
+    BitStream capped = BitStream::Reader(*Encode(std::vector<int8_t>(5), 64), MaxMessageElements);
+    std::vector<int8_t> list;
+    capped.SerializeList(list, 4);
+    EXPECT_FALSE(capped.Ok());
+    EXPECT_EQ(capped.ElementsRead(), 0);
+}
+
 }  // namespace
 }  // namespace romp
