@@ -19,7 +19,7 @@ void MasterServer::RegisterHandler(NameCode operation, Handler handler) {
 void MasterServer::OnPeerAdmitted(PeerId peer, const std::string& userId) { clients[peer] = {userId}; }
 
 bool MasterServer::OnMessage(PeerId peer, ByteView message) {
-    const auto request = Decode<MasterRequest>(message);
+    const auto request = gateway.Read<MasterRequest>(peer, message);
     if (!request) return false;
     Client& client = clients.at(peer);
     if (request->Operation == LogInAsGuestOperation && !std::exchange(client.LoggedIn, true))

@@ -29,7 +29,7 @@ void RelayService::Update() {
 void RelayService::OnPeerAdmitted(PeerId peer, const std::string& userId) { clients[peer] = {userId}; }
 
 bool RelayService::OnMessage(PeerId peer, ByteView message) {
-    const auto request = Decode<RelayRequest>(message);
+    const auto request = gateway.Read<RelayRequest>(peer, message);
     if (!request) return false;
     Client& client = clients.at(peer);
     const auto* entry = request->As<EnterRoom>();

@@ -9,6 +9,9 @@ namespace {
 constexpr TrafficBudget::Limits EntryLimits{
     .BytesPerSecond = 64 << 10, .BurstBytes = 18 << 20, .LeastBytesPerMessage = 256 << 10};
 
+/// What decoding a text or a list element is charged, as if it were this many bytes of traffic.
+constexpr size_t ElementCostBytes = 16;
+
 }  // namespace
 
 Gateway::Gateway(Transport& listener, const NetClock& time, std::string regionName)
@@ -31,8 +34,14 @@ void Gateway::Poll() {
 bool Gateway::ChargeForEntry(PeerId id, size_t missedBytes) {
     Peer& peer = peers.at(id);
     TrafficBudget& budget = entryBudgets.try_emplace(peer.UserId, EntryLimits).first->second;
-    peer.EntersTooOften = !budget.Spend(missedBytes, clock.Now());
-    return !peer.EntersTooOften;
+    if (!budget.Spend(missedBytes, clock.Now())) peer.Overdrawn = true;
+    return !peer.Overdrawn;
+}
+
+bool Gateway::ChargeForElements(PeerId id, size_t elements) {
+    Peer& peer = peers.at(id);
+    if (elements > 0 && !peer.Reliable.Spend(elements * ElementCostBytes, clock.Now())) peer.Overdrawn = true;
+    return !peer.Overdrawn;
 }
 
 void Gateway::Greet(PeerId id, NetTime now) {
@@ -50,12 +59,12 @@ void Gateway::Receive(const TransportEvent& event, NetTime now) {
     } else if (!peer.Service) {
         Admit(event.Peer, peer, event.Message);
     } else if (!peer.Service->OnMessage(event.Peer, event.Message)) {
-        Drop(event.Peer, peer.EntersTooOften ? DisconnectCause::TooMuchTraffic : DisconnectCause::MalformedMessage);
+        Drop(event.Peer, peer.Overdrawn ? DisconnectCause::TooMuchTraffic : DisconnectCause::MalformedMessage);
     }
 }
 
 void Gateway::Admit(PeerId id, Peer& peer, ByteView message) {
-    const auto credentials = Decode<Credentials>(message);
+    const auto credentials = Decode<Credentials>(message, MaxMessageElements);
     if (!credentials || !services.contains(credentials->Service)) return Drop(id, DisconnectCause::MalformedMessage);
     if (credentials->UserId != UserIdOf(credentials->Key) ||
         !IsSignedBy(credentials->Key, peer.Nonce, credentials->Proof)) {

@@ -37,6 +37,17 @@ public:
         transport.Post(peer, message, delivery);
     }
 
+    /// Decodes a message of an admitted peer, and charges its reliable budget for the texts and list elements that the
+    /// message held, which cost far more to make than their bits. None when it does not decode or the peer has
+    /// overdrawn; OnMessage is then to return false.
+    template <class Message>
+    std::optional<Message> Read(PeerId id, ByteView message) {
+        size_t elements = 0;
+        auto decoded = DecodeFromPeer<Message>(message, elements);
+        if (!ChargeForElements(id, elements)) return std::nullopt;
+        return decoded;
+    }
+
     /// Charges the peer's user for entering a room or a match, which has the server send all that it has missed. False
     /// when the user keeps doing so, on this connection or on one after another; OnMessage is then to return false.
     [[nodiscard]] bool ChargeForEntry(PeerId id, size_t missedBytes);
@@ -50,13 +61,14 @@ private:
         NetTime ConnectedAt{};
         NetService* Service = nullptr;  ///< Null until admitted.
         std::string UserId;
-        bool EntersTooOften = false;
+        bool Overdrawn = false;  ///< By entering too often, or by messages that cost too much to decode.
         /// Input at a high frame rate, with a second of it unacknowledged, stays below this.
         TrafficBudget Unreliable{{.BytesPerSecond = 128 << 10, .BurstBytes = 1 << 20, .LeastBytesPerMessage = 256}};
         /// Far lower, because these are copied to a whole room and kept in its history.
         TrafficBudget Reliable{{.BytesPerSecond = 8 << 10, .BurstBytes = 128 << 10, .LeastBytesPerMessage = 64}};
     };
 
+    bool ChargeForElements(PeerId id, size_t elements);
     void Greet(PeerId id, NetTime now);
     void Receive(const TransportEvent& event, NetTime now);
     void Admit(PeerId id, Peer& peer, ByteView message);

@@ -11,6 +11,36 @@ using namespace std::chrono_literals;
 
 const MatchTerms Terms{.TickRate = 60, .PlayerCount = MaxPlayers};
 
+/// Encodes as a room entry whose options name `Count` plug-ins, each an absent text of one bit.
+struct CostlyEntry {
+    struct AbsentTexts {
+        int32_t Count = 0;
+
+        void Serialize(BitStream& stream) {
+            stream.Write(Count);
+            for (int32_t index = 0; index < Count; ++index) stream.WriteBits(1, 1);
+        }
+    };
+
+    uint8_t Request = static_cast<uint8_t>(RelayRequest{EnterRoom{}}.index());
+    EntryMode Mode = EntryMode::Create;
+    std::string RoomName;
+    Properties Filter;
+    bool IsVisible = true;
+    int32_t MaxPlayers = MaxRoomPlayers;
+    AbsentTexts Plugins;
+    Properties CustomProperties;
+    std::vector<std::string> ListedProperties;
+    int32_t PlayerTtlMs = 0;
+    int32_t EmptyRoomTtlMs = 0;
+    std::string AppId;
+    std::string AppVersion;
+    RoomPlayer Player;
+
+    ROMP_FIELDS(Request, Mode, RoomName, Filter, IsVisible, MaxPlayers, Plugins, CustomProperties, ListedProperties,
+                PlayerTtlMs, EmptyRoomTtlMs, AppId, AppVersion, Player)
+};
+
 /// An honest master in a room, and a second player who is up to no good.
 struct HostilePeer : testing::Test {
     HostilePeer() { EXPECT_TRUE(honest.EnterAnyRoom()); }
@@ -108,6 +138,28 @@ TEST_F(HostilePeer, CannotGrowItsPropertiesWithoutBound) {
     server.Run(100ms);
 
     EXPECT_EQ(peer.Disconnected, DisconnectCause::MalformedMessage);
+}
+
+TEST_F(HostilePeer, IsDroppedForAMessageOfAMillionEmptyTextsBeforeTheyAreRead) {
+    RawPeer peer{server};
+
+    ASSERT_TRUE(peer.Link.Send(CostlyEntry{.Plugins = {1'000'000}}));
+    server.Run(1s);
+
+    EXPECT_EQ(peer.Disconnected, DisconnectCause::MalformedMessage);
+}
+
+TEST_F(HostilePeer, PaysForTheTextsOfEveryPropertyChangeThatTheRoomHears) {
+    RawPeer peer{server};
+    Enter(peer);
+    Properties changes;
+    for (char key = 'a'; key < 'q'; ++key) changes.Set(std::string(1, key), true);
+
+    for (int count = 0; count < 1000; ++count) peer.Link.Send(RelayRequest{SetPlayerProperties{changes}});
+    server.Run(1s);
+
+    EXPECT_EQ(peer.Disconnected, DisconnectCause::TooMuchTraffic);
+    EXPECT_LT(std::ranges::count(honest.Heard, "player 2"), 500);
 }
 
 TEST_F(HostilePeer, NeitherStartsTheMatchNorActsForAnotherSlot) {
