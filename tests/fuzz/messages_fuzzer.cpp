@@ -1,5 +1,6 @@
 // Every kind of message: whatever decodes must encode again, to something that decodes to the same. A datagram only
-// has to be read within its bounds.
+// has to be read within its bounds. Run with a malloc limit, which a decoder that does more work than its input pays
+// for soon reaches.
 
 #include "platform/net/master/master_messages.h"
 #include "platform/net/relay/relay_messages.h"
@@ -9,19 +10,35 @@
 #include "tests/fuzz/fuzzer.h"
 
 namespace romp {
+namespace {
 
-void Fuzz(ByteView input) {
-    SummariseDatagram(input);
+constexpr size_t Room = MaxMessageBytes(Delivery::Reliable);
 
+void DecodeEveryKind(ByteView input) {
     using Messages = TypeList<Greeting, Credentials, Admission, RelayRequest, RelayNotice, MasterRequest,
                               MasterResponse, StringDictionary>;
     Messages::ForEach([&]<class Message> {
-        const auto decoded = Decode<Message>(input);
+        size_t elements = 0;
+        const auto decoded = DecodeFromPeer<Message>(input, elements);
+        Require(elements <= MaxMessageElements);
         if (!decoded) return;
-        constexpr size_t Room = MaxMessageBytes(Delivery::Reliable);
         const Bytes encoded = Encode(*decoded, Room).value();
         Require(Encode(Decode<Message>(encoded).value(), Room) == encoded);
     });
+}
+
+}  // namespace
+
+void Fuzz(ByteView input) {
+    SummariseDatagram(input);
+    DecodeEveryKind(input);
+
+    // The last byte, repeated to the longest message, makes a short input as costly as a long one: a count and then
+    // set bits read as that many absent texts.
+    if (input.empty()) return;
+    Bytes stretched{input.begin(), input.end()};
+    stretched.resize(Room, input.back());
+    DecodeEveryKind(stretched);
 }
 
 }  // namespace romp
