@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "bench/impair/link_options.h"
+#include "bench/load/flooder.h"
 #include "bench/load/load_player.h"
 #include "platform/base/log.h"
 #include "platform/net/net_server.h"
@@ -107,7 +108,7 @@ void AllowManySockets() {
     setrlimit(RLIMIT_NOFILE, &files);
 }
 
-bool Measure(int rooms, std::chrono::seconds duration, const std::string& server, const LinkOptions& link) {
+bool Measure(int rooms, std::chrono::seconds duration, const std::string& server, const LinkOptions& link, int flood) {
     const int clients = rooms * LoadPlayer::RoomSize;
     UdpNetwork network;
     Venue venue{network, server, link};
@@ -116,9 +117,11 @@ bool Measure(int rooms, std::chrono::seconds duration, const std::string& server
     for (int index = 0; index < clients; ++index)
         groups[index % ClientThreads].emplace_back(network, venue.Address, index / LoadPlayer::RoomSize);
     Counters counters{};
+    Flooder flooder{network, venue.Address, std::max(flood, 1)};  // Outlives the threads.
     std::vector<std::jthread> threads;
     threads.reserve(groups.size());
     for (auto& group : groups) threads.emplace_back(Play, std::ref(group), std::ref(counters));
+    if (flood > 0) threads.emplace_back([&](const std::stop_token& stop) { flooder.Run(stop); });
 
     venue.RunFor(LongestWarmUp, [&] { return counters.Playing + counters.Dropped == clients; });
     venue.RunFor(Settling);
@@ -139,6 +142,7 @@ bool Measure(int rooms, std::chrono::seconds duration, const std::string& server
                last.Input.Desyncs - first.Input.Desyncs, cpu,
                100 - 100 * static_cast<double>(last.Input.Replaced - first.Input.Replaced) / confirmed,
                static_cast<double>(last.SentBytes - first.SentBytes) / seconds / clients);
+    if (flood > 0) fmt::print(stderr, "The attacker sent {} costly messages\n", flooder.Sent());
     return counters.Playing == clients && last.Input.Desyncs == 0;
 }
 
@@ -150,6 +154,7 @@ int main(int argc, char** argv) {
     int seconds = 10;
     std::string server;
     romp::LinkOptions link;
+    int flood = 0;
 
     CLI::App app{
         "Measures a server under rooms of six players, over UDP on loopback, through a poor link when one is asked "
@@ -159,12 +164,14 @@ int main(int argc, char** argv) {
     app.add_option("--seconds", seconds, "How long to measure")->check(CLI::Range(1, 600));
     app.add_option("--server", server, "A server to play on, as host:port, in place of one of its own");
     link.AddTo(app);
+    app.add_option("--flood", flood, "Costly messages a second from an attacker with ever new keys")
+        ->check(CLI::Range(0, 1000));
     CLI11_PARSE(app, argc, argv);
 
     romp::Log::Mute();
     romp::AllowManySockets();
     try {
-        return romp::Measure(rooms, std::chrono::seconds{seconds}, server, link) ? 0 : 1;
+        return romp::Measure(rooms, std::chrono::seconds{seconds}, server, link, flood) ? 0 : 1;
     } catch (const std::exception& error) {
         fmt::print(stderr, "{}\n", error.what());
         return 1;
