@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <filesystem>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -62,6 +63,17 @@ private:
 
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> handle{nullptr, sqlite3_close};
 };
+
+/// Renames a damaged database and its log to a name that is free, so that nothing is lost when a new one takes its
+/// place, and returns that name.
+inline std::string SetAside(const std::string& path) {
+    std::string aside = path + ".damaged";
+    for (int number = 2; std::filesystem::exists(aside); ++number) aside = path + ".damaged" + std::to_string(number);
+    for (const char* suffix : {"-wal", "-shm", ""}) {
+        if (std::filesystem::exists(path + suffix)) std::filesystem::rename(path + suffix, aside + suffix);
+    }
+    return aside;
+}
 
 /// One run of one SQL statement. Values are bound in order, and bound texts are borrowed.
 class SqliteStatement {

@@ -1,6 +1,5 @@
 #include "platform/engine/storage/preference_store.h"
 
-#include <filesystem>
 #include <utility>
 
 #include "platform/base/log.h"
@@ -8,16 +7,6 @@
 
 namespace romp {
 namespace {
-
-/// Renames a database and its log to a name that is free, and returns that name.
-std::string SetAside(const std::string& path) {
-    std::string aside = path + ".damaged";
-    for (int number = 2; std::filesystem::exists(aside); ++number) aside = path + ".damaged" + std::to_string(number);
-    for (const char* suffix : {"-wal", "-shm", ""}) {
-        if (std::filesystem::exists(path + suffix)) std::filesystem::rename(path + suffix, aside + suffix);
-    }
-    return aside;
-}
 
 std::unique_ptr<PreferenceFile> OpenAndRead(const std::string& path, PreferenceMap& values) {
     try {
