@@ -17,9 +17,13 @@ void Serve(const NetServerOptions& options, const std::filesystem::path& dataFol
 
     UdpNetwork network;
     NetServer server{network, options};
-    std::filesystem::create_directories(dataFolder);
-    server.Master().AddModule<ProfilesModule>(dataFolder / "profiles.db");
-    server.Master().AddModule<BoxModule>();
+    try {
+        server.Master().AddModule<ProfilesModule>(dataFolder / "profiles.db");
+        server.Master().AddModule<BoxModule>();
+    } catch (const std::runtime_error& error) {
+        // Matches need no profiles.
+        Log::Error("{}. The relay runs on, but players have no profiles", error.what());
+    }
 
     const std::string host = options.Address.substr(0, options.Address.rfind(':'));
     Log::Info("Listening on {}:{} as region '{}', with data in {}", host, server.Port(), options.Region,

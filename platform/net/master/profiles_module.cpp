@@ -1,24 +1,63 @@
 #include "platform/net/master/profiles_module.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include "platform/base/log.h"
 #include "platform/base/sqlite_database.h"
 
 namespace romp {
+namespace {
+
+/// Profiles say who plays here, so only the server's own user may read them. SQLite gives its log files the
+/// permissions of the database.
+void MakePrivate(const std::filesystem::path& database) {
+    namespace fs = std::filesystem;
+    if (database.has_parent_path()) {
+        fs::create_directories(database.parent_path());
+        fs::permissions(database.parent_path(), fs::perms::owner_all);
+    }
+    const int file = open(database.c_str(), O_RDWR | O_CREAT, S_IRUSR | S_IWUSR);
+    if (file < 0)
+        throw fs::filesystem_error("cannot be made", database, std::error_code{errno, std::generic_category()});
+    close(file);
+    for (const char* suffix : {"", "-wal", "-shm"}) {
+        const fs::path part = database.string() + suffix;
+        if (fs::exists(part)) fs::permissions(part, fs::perms::owner_read | fs::perms::owner_write);
+    }
+}
+
+}  // namespace
 
 ProfilesModule::ProfilesModule(MasterServer& server, const std::string& databasePath, int maxProfiles)
     : freePlaces{maxProfiles},
       logins{server.OnLoggedIn.Subscribe(this, &ProfilesModule::OnLoggedIn)},
       logouts{server.OnLoggedOut.Subscribe(this, &ProfilesModule::OnLoggedOut)} {
     try {
-        database = std::make_unique<SqliteDatabase>(databasePath);
-        database->Run(
-            "CREATE TABLE IF NOT EXISTS profile_properties "
-            "(user_id TEXT, key INTEGER, value TEXT NOT NULL, PRIMARY KEY (user_id, key)) WITHOUT ROWID");
-        SqliteStatement count{*database, "SELECT COUNT(DISTINCT user_id) FROM profile_properties"};
-        if (count.Step()) freePlaces -= count.Int(0);
-    } catch (const DatabaseError& error) {
+        if (databasePath != ":memory:") MakePrivate(databasePath);
+        int profiles = 0;
+        try {
+            profiles = Open(databasePath);
+        } catch (const DatabaseError& error) {
+            if (!error.IsDamaged) throw;
+            Log::Error("{} is damaged ({}). It is kept as {}; starting afresh.", databasePath, error.what(),
+                       SetAside(databasePath));
+            if (databasePath != ":memory:") MakePrivate(databasePath);
+            profiles = Open(databasePath);
+        }
+        freePlaces -= profiles;
+    } catch (const std::runtime_error& error) {
         throw std::runtime_error(fmt::format("{}: {}", databasePath, error.what()));
     }
+}
+
+int ProfilesModule::Open(const std::string& databasePath) {
+    database = std::make_unique<SqliteDatabase>(databasePath);
+    database->Run(
+        "CREATE TABLE IF NOT EXISTS profile_properties "
+        "(user_id TEXT, key INTEGER, value TEXT NOT NULL, PRIMARY KEY (user_id, key)) WITHOUT ROWID");
+    SqliteStatement count{*database, "SELECT COUNT(DISTINCT user_id) FROM profile_properties"};
+    return count.Step() ? count.Int(0) : 0;
 }
 
 ProfilesModule::~ProfilesModule() = default;

@@ -30,8 +30,9 @@ private:
 /// Keeps the profile of each user who is logged in, and stores every change at once.
 class ProfilesModule final : public ServerModule {
 public:
-    /// Anyone can make up users, so only `maxProfiles` get a profile. Throws std::runtime_error when the file cannot
-    /// be used.
+    /// Anyone can make up users, so only `maxProfiles` get a profile. The file and its folder are made readable by
+    /// the server's user alone. A damaged file is set aside, and a new one started. Throws std::runtime_error when the
+    /// file cannot be used at all.
     ProfilesModule(MasterServer& server, const std::string& databasePath, int maxProfiles = 1'000'000);
     ~ProfilesModule() override;
 
@@ -47,6 +48,8 @@ private:
         Subscription Saving;
     };
 
+    /// Returns how many profiles the file holds.
+    int Open(const std::string& databasePath);
     void OnLoggedIn(const std::string& userId);
     void OnLoggedOut(const std::string& userId);
     Profile::Values LoadOrCreate(const std::string& userId);

@@ -1,11 +1,14 @@
 #include "meta/ad_box/server/box_module.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
+#include <sys/stat.h>
 
 #include <csignal>
+#include <fstream>
 
 #include "meta/ad_box/ad_box_codes.h"
 #include "platform/net/master/master_client.h"
+#include "tests/support/log_capture.h"
 #include "tests/support/temporary_folder.h"
 #include "tests/support/test_server.h"
 
@@ -113,6 +116,35 @@ TEST(BoxModule, AFullServerMakesNoMoreProfilesAndKeepsItsOwn) {
         server.Ask(LogInAsGuestOperation);
         EXPECT_EQ(server.Ask(AdBoxCodes::GetAdsBox).Status,
                   isFirst ? ResponseStatus::Success : ResponseStatus::NoAnswer);
+    }
+}
+
+TEST(BoxModule, ADamagedStoreIsSetAsideAndTheServerPlaysOn) {
+    const TemporaryFolder folder;
+    const std::string database = folder.File("data/profiles.db");
+    BoxServer(database).LogIn();
+    std::fstream{database}.seekp(0) << std::string(64, '\xEE');
+    LogCapture logged;
+
+    BoxServer server{database};
+
+    EXPECT_EQ(server.LogIn().Get(AdBoxCodes::adsBoxTime), "0");
+    EXPECT_THAT(logged.Errors, testing::ElementsAre(testing::HasSubstr(database + ".damaged")));
+    EXPECT_EQ(std::ifstream{database + ".damaged"}.get(), 0xEE);
+}
+
+TEST(BoxModule, OnlyTheServersUserCanReadTheProfiles) {
+    const TemporaryFolder folder;
+    const std::string database = folder.File("data/profiles.db");
+    const mode_t umaskBefore = umask(0);
+
+    BoxServer(database).LogIn().Set(AdBoxCodes::adsBoxTime, "1");
+    umask(umaskBefore);
+
+    namespace fs = std::filesystem;
+    EXPECT_EQ(fs::status(folder.File("data")).permissions(), fs::perms::owner_all);
+    for (const auto& file : fs::directory_iterator{folder.File("data")}) {
+        EXPECT_EQ(file.status().permissions(), fs::perms::owner_read | fs::perms::owner_write) << file.path();
     }
 }
 
