@@ -44,6 +44,9 @@ int main(int argc, char** argv) {
     app.add_option("--listen", options.Address, "UDP address as host:port; the host 0.0.0.0 lets other machines in");
     app.add_option("--data", dataFolder, "Folder for the players' profiles");
     app.add_option("--region", options.Region, "Region name that players are shown");
+    app.add_option("--name", options.PublishedNames,
+                   "host:port that players dial, when it is no address of this machine: a DNS name, or a router's "
+                   "public address. Logins meant for other servers are refused");
     CLI11_PARSE(app, argc, argv);
 
     try {

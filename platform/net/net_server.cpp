@@ -2,6 +2,8 @@
 
 #include <thread>
 
+#include "platform/net/transport/server_names.h"
+
 namespace romp {
 namespace {
 
@@ -15,7 +17,8 @@ constexpr auto IdlePause = 20ms;
 
 NetServer::NetServer(Network& network, const NetServerOptions& options)
     : transport{network.Listen(options.Address, options.MaxConnections)},
-      gateway{*transport, network, options.Region},
+      gateway{*transport, network, options.Region,
+              ServerNames(options.Address, transport->Port(), options.PublishedNames)},
       relay{gateway, options.Limits},
       master{gateway} {}
 

@@ -9,7 +9,9 @@ namespace romp {
 struct NetServerOptions {
     std::string Address{DefaultServerAddress};  ///< `host:port`, where it listens for UDP.
     std::string Region = "local";               ///< The name that players are shown for it.
-    int MaxConnections = 2048;                  ///< Peers at once, guests and players alike.
+    /// Addresses that players dial beside those where it listens, such as a DNS name or a router's public address.
+    std::vector<std::string> PublishedNames;
+    int MaxConnections = 2048;  ///< Peers at once, guests and players alike.
     RelayLimits Limits;
 };
 

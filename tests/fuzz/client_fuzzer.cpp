@@ -25,7 +25,7 @@ void Fuzz(ByteView input) {
     MemoryNetwork network{internet};
     const std::string address{DefaultServerAddress};
     const auto listener = network.Listen(address, 2);
-    Gateway gateway{*listener, network, ""};
+    Gateway gateway{*listener, network, "", {address}};
     MuteService relay, master;
     gateway.Offer(ServiceKind::Relay, relay);
     gateway.Offer(ServiceKind::Master, master);

@@ -1,5 +1,7 @@
 #include "platform/net/transport/gateway.h"
 
+#include <algorithm>
+
 #include "platform/base/log.h"
 
 namespace romp {
@@ -14,8 +16,9 @@ constexpr size_t ElementCostBytes = 16;
 
 }  // namespace
 
-Gateway::Gateway(Transport& listener, const NetClock& time, std::string regionName)
-    : transport{listener}, clock{time}, region{std::move(regionName)} {}
+Gateway::Gateway(Transport& listener, const NetClock& time, std::string regionName,
+                 std::vector<std::string> serverNames)
+    : transport{listener}, clock{time}, region{std::move(regionName)}, names{std::move(serverNames)} {}
 
 void Gateway::Offer(ServiceKind kind, NetService& service) { services[kind] = &service; }
 
@@ -66,8 +69,12 @@ void Gateway::Receive(const TransportEvent& event, NetTime now) {
 void Gateway::Admit(PeerId id, Peer& peer, ByteView message) {
     const auto credentials = Decode<Credentials>(message, MaxMessageElements);
     if (!credentials || !services.contains(credentials->Service)) return Drop(id, DisconnectCause::MalformedMessage);
+    if (std::ranges::count(names, credentials->Server) == 0) {
+        Log::Warning("Connection {} brought a login that was meant for another server", id);
+        return Drop(id, DisconnectCause::AuthenticationFailed);
+    }
     if (credentials->UserId != UserIdOf(credentials->Key) ||
-        !IsSignedBy(credentials->Key, peer.Nonce, credentials->Proof)) {
+        !IsSignedBy(credentials->Key, credentials->Server, peer.Nonce, credentials->Proof)) {
         return Drop(id, DisconnectCause::AuthenticationFailed);
     }
     Send(id, Admission{region});

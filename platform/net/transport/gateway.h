@@ -25,7 +25,8 @@ public:
 /// to the service that it asked for.
 class Gateway {
 public:
-    Gateway(Transport& listener, const NetClock& time, std::string regionName);
+    /// A client's login must name one of `serverNames`, the addresses at which players reach this server.
+    Gateway(Transport& listener, const NetClock& time, std::string regionName, std::vector<std::string> serverNames);
 
     /// The service must stay for as long as Poll is called.
     void Offer(ServiceKind kind, NetService& service);
@@ -80,6 +81,7 @@ private:
     Transport& transport;
     const NetClock& clock;
     std::string region;
+    std::vector<std::string> names;
     std::unordered_map<ServiceKind, NetService*> services;
     std::unordered_map<PeerId, Peer> peers;
     std::unordered_map<std::string, TrafficBudget> entryBudgets;  ///< By user id.

@@ -8,7 +8,7 @@
 namespace romp {
 
 /// Raised with every change to a message. A client refuses a server of another version.
-inline constexpr uint32_t ProtocolVersion = 1;
+inline constexpr uint32_t ProtocolVersion = 2;
 
 /// What a connection is for. One server offers both at one address.
 enum class ServiceKind : uint8_t { Relay, Master };
@@ -22,14 +22,15 @@ struct Greeting {
     ROMP_FIELDS(Version, Nonce)
 };
 
-/// The client's answer: who it is, with the signed nonce as proof.
+/// The client's answer: who it is, with the signed nonce and server as proof.
 struct Credentials {
     ServiceKind Service = ServiceKind::Relay;
+    std::string Server;  ///< The address that the client dialled. A server refuses a login meant for another.
     std::string UserId;
     PublicKey Key{};
     Signature Proof{};
 
-    ROMP_FIELDS(Service, UserId, Key, Proof)
+    ROMP_FIELDS(Service, Server, UserId, Key, Proof)
 };
 
 /// Ends the handshake. All later messages belong to the chosen service.

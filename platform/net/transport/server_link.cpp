@@ -76,7 +76,7 @@ void ServerLink::Receive(ByteView message) {
     if (state == State::AwaitingGreeting) {
         const auto greeting = Decode<Greeting>(message);
         if (!greeting || greeting->Version != ProtocolVersion) return Close(DisconnectCause::IncompatibleProtocol);
-        const Credentials credentials{service, UserId, key.Public(), key.Sign(greeting->Nonce)};
+        const Credentials credentials{service, address, UserId, key.Public(), key.Sign(address, greeting->Nonce)};
         transport->Post(dials.front().Peer, credentials);
         state = State::AwaitingAdmission;
     } else if (state == State::AwaitingAdmission) {

@@ -38,10 +38,11 @@ std::string GuidText(const GuidBytes& bytes) {
     return text;
 }
 
-/// The prefix keeps a server from having the key sign anything but a login.
-std::basic_string<unsigned char> Statement(const Challenge& challenge) {
-    constexpr std::string_view Prefix = "romp login ";
-    std::basic_string<unsigned char> statement{Prefix.begin(), Prefix.end()};
+/// The prefix keeps a server from having the key sign anything but a login, and the server's name keeps one server from
+/// passing its visitor's login on to another.
+std::basic_string<unsigned char> Statement(std::string_view server, const Challenge& challenge) {
+    const std::string text = fmt::format("romp login to {}\n", server);
+    std::basic_string<unsigned char> statement{text.begin(), text.end()};
     return statement.append(challenge.begin(), challenge.end());
 }
 
@@ -73,8 +74,8 @@ UserKey UserKey::LoadOrCreate(const std::string& path) {
     return Generate();
 }
 
-Signature UserKey::Sign(const Challenge& challenge) const {
-    const auto statement = Statement(challenge);
+Signature UserKey::Sign(std::string_view server, const Challenge& challenge) const {
+    const auto statement = Statement(server, challenge);
     Signature signature;
     crypto_sign_detached(signature.data(), nullptr, statement.data(), statement.size(), secretKey.data());
     return signature;
@@ -88,8 +89,8 @@ std::string UserIdOf(const PublicKey& key) {
 
 Challenge NewChallenge() { return RandomBytes<Challenge>(); }
 
-bool IsSignedBy(const PublicKey& key, const Challenge& challenge, const Signature& signature) {
-    const auto statement = Statement(challenge);
+bool IsSignedBy(const PublicKey& key, std::string_view server, const Challenge& challenge, const Signature& signature) {
+    const auto statement = Statement(server, challenge);
     return crypto_sign_verify_detached(signature.data(), statement.data(), statement.size(), key.data()) == 0;
 }
 

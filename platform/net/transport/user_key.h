@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace romp {
 
@@ -19,7 +20,8 @@ public:
     static UserKey LoadOrCreate(const std::string& path);
 
     const PublicKey& Public() const { return publicKey; }
-    Signature Sign(const Challenge& challenge) const;
+    /// Proves the key to the server that was dialled at `server`, for this challenge only.
+    Signature Sign(std::string_view server, const Challenge& challenge) const;
 
 private:
     using Seed = std::array<uint8_t, 32>;
@@ -32,7 +34,7 @@ private:
 /// A user id is a digest of the public key, so a server needs no record of who owns which.
 std::string UserIdOf(const PublicKey& key);
 Challenge NewChallenge();
-bool IsSignedBy(const PublicKey& key, const Challenge& challenge, const Signature& signature);
+bool IsSignedBy(const PublicKey& key, std::string_view server, const Challenge& challenge, const Signature& signature);
 
 /// A random GUID in its standard text form.
 std::string NewGuid();

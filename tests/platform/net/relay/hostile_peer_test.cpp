@@ -41,6 +41,41 @@ struct CostlyEntry {
                 PlayerTtlMs, EmptyRoomTtlMs, AppId, AppVersion, Player)
 };
 
+/// A server that a player meant to visit, which passes all that it hears on to another server, and back.
+class RogueServer {
+public:
+    static constexpr std::string_view Address = "10.6.6.6:7420";
+
+    explicit RogueServer(TestServer& server)
+        : machine{server.Internet}, frames{server.OnFrame.Subscribe(this, &RogueServer::PassOn)} {}
+
+    std::optional<DisconnectCause> RealServerSaid;
+
+private:
+    void PassOn() {
+        while (const auto event = front->Poll()) {
+            if (event->Type == TransportEvent::Kind::Connected) {
+                visitor = event->Peer;
+                real = back->Connect(DefaultServerAddress).value();
+            }
+            if (event->Type == TransportEvent::Kind::Received) back->Send(real, event->Message, event->Channel);
+        }
+        while (const auto event = back->Poll()) {
+            if (event->Type == TransportEvent::Kind::Received) front->Send(visitor, event->Message, event->Channel);
+            if (event->Type == TransportEvent::Kind::Disconnected) RealServerSaid = event->Cause;
+        }
+        front->Flush();
+        back->Flush();
+    }
+
+    MemoryNetwork machine;
+    std::unique_ptr<Transport> front = machine.Listen(Address, 1);
+    std::unique_ptr<Transport> back = machine.Open(1);
+    PeerId visitor = 0;
+    PeerId real = 0;
+    Subscription frames;
+};
+
 /// An honest master in a room, and a second player who is up to no good.
 struct HostilePeer : testing::Test {
     HostilePeer() { EXPECT_TRUE(honest.EnterAnyRoom()); }
@@ -193,12 +228,24 @@ TEST_F(HostilePeer, CannotPassForAUserWhoseIdAndPublicKeyItKnows) {
     // A proof that was overheard is of another challenge.
     const auto transport = thief.Machine.Open(1);
     const PeerId peer = *transport->Connect(DefaultServerAddress);
-    transport->Post(peer, Credentials{ServiceKind::Relay, honest.Client->UserId(), honest.Key.Public(),
-                                      honest.Key.Sign(NewChallenge())});
+    transport->Post(peer, Credentials{ServiceKind::Relay, std::string{DefaultServerAddress}, honest.Client->UserId(),
+                                      honest.Key.Public(), honest.Key.Sign(DefaultServerAddress, NewChallenge())});
     server.Run(100ms);
     DisconnectCause cause{};
     while (const auto event = transport->Poll()) cause = event->Cause;
     EXPECT_EQ(cause, DisconnectCause::AuthenticationFailed);
+}
+
+TEST_F(HostilePeer, CannotPassOnTheChallengeOfAnotherServerToItsOwnVisitor) {
+    RogueServer rogue{server};
+    TestClient visitor{server};
+
+    RelaySettings meant = TestServer::Settings();
+    meant.Server = RogueServer::Address;
+
+    EXPECT_FALSE(visitor.Connect(meant));
+
+    EXPECT_EQ(rogue.RealServerSaid, DisconnectCause::AuthenticationFailed);
 }
 
 TEST_F(HostilePeer, CannotHoldAConnectionWithoutSayingWhoItIs) {
