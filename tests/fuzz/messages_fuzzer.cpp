@@ -33,11 +33,11 @@ void Fuzz(ByteView input) {
     SummariseDatagram(input);
     DecodeEveryKind(input);
 
-    // The last byte, repeated to the longest message, makes a short input as costly as a long one: a count and then
-    // set bits read as that many absent texts.
-    if (input.empty()) return;
+    // Set bits up to the longest message make a short input as costly as a long one: after a count, they read as
+    // that many absent texts.
+    if (input.empty() || input.back() != 0xFF) return;
     Bytes stretched{input.begin(), input.end()};
-    stretched.resize(Room, input.back());
+    stretched.resize(Room, 0xFF);
     DecodeEveryKind(stretched);
 }
 
