@@ -1,5 +1,7 @@
 #include "tests/support/memory_network.h"
 
+#include <fmt/format.h>
+
 #include <deque>
 #include <stdexcept>
 
@@ -33,6 +35,13 @@ public:
         near.Reliable.push_back({internet.now + 2 * network.Quality.Latency, TransportEvent::Kind::Connected});
         far.Reliable.push_back({internet.now + 3 * network.Quality.Latency, TransportEvent::Kind::Connected});
         return id;
+    }
+
+    std::string HostOf(PeerId peer) override {
+        const auto end = ends.find(peer);
+        if (end == ends.end() || !end->second.Remote) return {};
+        const MemoryNetwork& machine = end->second.Remote->network;
+        return machine.Host.empty() ? fmt::format("{}", fmt::ptr(&machine)) : machine.Host;
     }
 
     void Send(PeerId peer, ByteView message, Delivery delivery) override {

@@ -46,6 +46,8 @@ public:
     std::unique_ptr<Transport> Open(int maxPeers) override;
 
     LinkQuality Quality;
+    /// The address that a server sees this machine's connections come from. Empty gives each machine its own.
+    std::string Host;
     /// While set, nothing gets in or out; reliable messages wait, and connections time out as real ones do.
     bool Unplugged = false;
 

@@ -11,6 +11,9 @@ namespace {
 constexpr TrafficBudget::Limits EntryLimits{
     .BytesPerSecond = 64 << 10, .BurstBytes = 18 << 20, .LeastBytesPerMessage = 256 << 10};
 
+/// Two services, and their second connections while the first have yet to time out.
+constexpr size_t MaxConnectionsPerUser = 4;
+
 /// What decoding a text or a list element is charged, as if it were this many bytes of traffic.
 constexpr size_t ElementCostBytes = 16;
 
@@ -48,7 +51,7 @@ bool Gateway::ChargeForElements(PeerId id, size_t elements) {
 }
 
 void Gateway::Greet(PeerId id, NetTime now) {
-    const Peer& peer = peers[id] = {.Nonce = NewChallenge(), .ConnectedAt = now};
+    const Peer& peer = peers[id] = {.Nonce = NewChallenge(), .ConnectedAt = now, .Host = transport.HostOf(id)};
     Send(id, Greeting{.Nonce = peer.Nonce});
 }
 
@@ -77,6 +80,11 @@ void Gateway::Admit(PeerId id, Peer& peer, ByteView message) {
         !IsSignedBy(credentials->Key, credentials->Server, peer.Nonce, credentials->Proof)) {
         return Drop(id, DisconnectCause::AuthenticationFailed);
     }
+    const auto sameUser = [&](const auto& entry) {
+        return entry.second.Service && entry.second.UserId == credentials->UserId;
+    };
+    if (static_cast<size_t>(std::ranges::count_if(peers, sameUser)) >= MaxConnectionsPerUser)
+        return Drop(id, DisconnectCause::TooMuchTraffic);
     Send(id, Admission{region});
     peer.UserId = credentials->UserId;
     peer.Service = services[credentials->Service];

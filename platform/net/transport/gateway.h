@@ -53,6 +53,12 @@ public:
     /// when the user keeps doing so, on this connection or on one after another; OnMessage is then to return false.
     [[nodiscard]] bool ChargeForEntry(PeerId id, size_t missedBytes);
 
+    /// Ends an admitted peer's connection, which its service hears of at once, in OnPeerLeft.
+    void Disconnect(PeerId id, DisconnectCause cause) { Drop(id, cause); }
+    /// The machine that the peer connected from; empty where the transport sets no limits by address.
+    const std::string& HostOf(PeerId id) const { return peers.at(id).Host; }
+    const std::string& UserOf(PeerId id) const { return peers.at(id).UserId; }
+
     const NetClock& Clock() const { return clock; }
     size_t PeerCount() const { return peers.size(); }
 
@@ -62,6 +68,7 @@ private:
         NetTime ConnectedAt{};
         NetService* Service = nullptr;  ///< Null until admitted.
         std::string UserId;
+        std::string Host;
         bool Overdrawn = false;  ///< By entering too often, or by messages that cost too much to decode.
         /// Input at a high frame rate, with a second of it unacknowledged, stays below this.
         TrafficBudget Unreliable{{.BytesPerSecond = 128 << 10, .BurstBytes = 1 << 20, .LeastBytesPerMessage = 256}};

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "platform/base/bit_stream.h"
@@ -71,6 +72,9 @@ public:
     /// While on, connections survive without Poll being called. Reliable messages are kept, the others dropped.
     virtual void SetKeepAlive(bool on) = 0;
     virtual uint16_t Port() const = 0;
+    /// Names the machine that a peer connected from, for limits by address. Empty where such limits would not be fair,
+    /// as for the peers of a listener on loopback.
+    virtual std::string HostOf(PeerId /*peer*/) { return {}; }
     /// Since it was made, with all headers.
     virtual uint64_t SentBytes() const = 0;
 

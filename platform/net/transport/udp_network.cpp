@@ -132,6 +132,15 @@ public:
     }
 
     uint16_t Port() const override { return host->address.port; }
+
+    std::string HostOf(PeerId id) override {
+        const std::scoped_lock lock{mutex};
+        const ENetPeer* peer = Find(id);
+        if (!peer || host->duplicatePeers != MaxPeersFromOneAddress) return {};
+        char text[32]{};
+        enet_address_get_host_ip(&peer->address, text, sizeof text);
+        return text;
+    }
     uint64_t SentBytes() const override { return sentBytes; }
 
 private:
