@@ -25,6 +25,7 @@ NetServer::NetServer(Network& network, const NetServerOptions& options)
 void NetServer::Update() {
     gateway.Poll();
     relay.Update();
+    master.Update();
     transport->Flush();
 }
 

@@ -3,6 +3,12 @@
 #include <fmt/core.h>
 
 namespace romp {
+namespace {
+
+/// Far longer than any wait between a client's requests in one visit to a screen.
+constexpr NetTime IdleLimit = std::chrono::minutes{2};
+
+}  // namespace
 
 MasterServer::MasterServer(Gateway& door) : gateway{door} {
     gateway.Offer(ServiceKind::Master, *this);
@@ -16,12 +22,26 @@ void MasterServer::RegisterHandler(NameCode operation, Handler handler) {
     }
 }
 
-void MasterServer::OnPeerAdmitted(PeerId peer, const std::string& userId) { clients[peer] = {userId}; }
+void MasterServer::Update() {
+    const NetTime now = gateway.Clock().Now();
+    if (now < nextSweep) return;
+    nextSweep = now + std::chrono::seconds{1};
+    std::vector<PeerId> idlers;
+    for (const auto& [peer, client] : clients) {
+        if (now - client.LastRequestAt > IdleLimit) idlers.push_back(peer);
+    }
+    for (const PeerId peer : idlers) gateway.Disconnect(peer, DisconnectCause::TimedOut);
+}
+
+void MasterServer::OnPeerAdmitted(PeerId peer, const std::string& userId) {
+    clients[peer] = {.UserId = userId, .LastRequestAt = gateway.Clock().Now()};
+}
 
 bool MasterServer::OnMessage(PeerId peer, ByteView message) {
     const auto request = gateway.Read<MasterRequest>(peer, message);
     if (!request) return false;
     Client& client = clients.at(peer);
+    client.LastRequestAt = gateway.Clock().Now();
     if (request->Operation == LogInAsGuestOperation && !std::exchange(client.LoggedIn, true))
         OnLoggedIn.Raise(client.UserId);
 

@@ -63,6 +63,8 @@ public:
 
     /// Throws std::logic_error when the code is taken.
     void RegisterHandler(NameCode operation, Handler handler);
+    /// Closes connections that have asked nothing for a while; a client dials again for its next request.
+    void Update();
     const NetClock& Clock() const { return gateway.Clock(); }
 
     /// With the user id, once for each connection.
@@ -73,6 +75,7 @@ private:
     struct Client {
         std::string UserId;
         bool LoggedIn = false;
+        NetTime LastRequestAt{};
     };
 
     void OnPeerAdmitted(PeerId peer, const std::string& userId) override;
@@ -83,6 +86,7 @@ private:
     std::unordered_map<PeerId, Client> clients;
     std::map<NameCode, Handler> handlers;
     std::vector<std::unique_ptr<ServerModule>> modules;
+    NetTime nextSweep{};
 };
 
 }  // namespace romp

@@ -24,6 +24,7 @@ public:
     void Update(PeerId master, size_t playersInRoom);
 
     bool CanBeReplayedFromStart() const { return !history || history->FirstTick() == 1; }
+    bool HasStarted() const { return history.has_value(); }
 
 private:
     struct Seat {

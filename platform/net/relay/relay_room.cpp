@@ -7,7 +7,13 @@
 namespace romp {
 namespace {
 
+using namespace std::chrono_literals;
+
 constexpr NetTime LongestTtl = std::chrono::minutes{5};
+/// The master's countdown: at most a minute, after which the players load the level.
+constexpr NetTime CountdownTime = 60s;
+/// Then, the game's time-out for starting the match, and the grace of the match for those who load slowly.
+constexpr NetTime WaitingTime = CountdownTime + 10s + 5s;
 constexpr size_t MaxListedProperties = 16;
 
 NetTime Ttl(int milliseconds) { return std::clamp<NetTime>(std::chrono::milliseconds{milliseconds}, {}, LongestTtl); }
@@ -19,8 +25,11 @@ bool RelayRoom::CanBeMadeWith(const RoomOptions& options) {
            std::ranges::all_of(options.Plugins, [](const std::string& name) { return name == MatchPluginName; });
 }
 
-RelayRoom::RelayRoom(Gateway& door, const std::string& name, const EnterRoom& request, size_t maxHistoryBytes)
-    : gateway{door},
+RelayRoom::RelayRoom(Gateway& door, const std::string& name, const EnterRoom& request, size_t maxHistoryBytes,
+                     PeerId creator)
+    : CreatorUserId{door.UserOf(creator)},
+      CreatorHost{door.HostOf(creator)},
+      gateway{door},
       appId{request.AppId},
       appVersion{request.AppVersion},
       listedProperties{request.Options.ListedProperties},
@@ -29,7 +38,8 @@ RelayRoom::RelayRoom(Gateway& door, const std::string& name, const EnterRoom& re
       state{.Name = name,
             .MaxPlayers = request.Options.MaxPlayers,
             .IsVisible = request.Options.IsVisible,
-            .CustomProperties = request.Options.CustomProperties} {
+            .CustomProperties = request.Options.CustomProperties},
+      waitingSince{gateway.Clock().Now()} {
     if (!request.Options.Plugins.empty()) match.emplace(gateway, name, maxHistoryBytes);
 }
 
@@ -42,7 +52,9 @@ bool RelayRoom::Suits(const EnterRoom& request, const std::string& userId) const
         const PropertyValue* value = state.CustomProperties.Find(wanted.Key);
         return value && *value == wanted.Value && std::ranges::count(listedProperties, wanted.Key) > 0;
     };
-    return IsOfApplication(request) && state.IsVisible && PlayerCount() > 0 && !RefusalOfNewcomer() &&
+    // A room that has counted down and not started may never start, and would strand whoever came.
+    const bool starts = (match && match->HasStarted()) || gateway.Clock().Now() < waitingSince + CountdownTime;
+    return IsOfApplication(request) && state.IsVisible && PlayerCount() > 0 && starts && !RefusalOfNewcomer() &&
            std::ranges::count(members, userId, &Member::UserId) == 0 && std::ranges::all_of(request.Filter, matches);
 }
 
@@ -88,6 +100,7 @@ void RelayRoom::Leave(PeerId peer, DisconnectCause cause) {
         emptySince = now;
     } else if (state.MasterActorNumber == member.ActorNumber) {
         state.MasterActorNumber = state.Players.front().ActorNumber;
+        waitingSince = now;
     }
     Broadcast(PlayerLeft{member.ActorNumber, state.MasterActorNumber});
     Log::Info("Room {}: actor {} left: {}", state.Name, member.ActorNumber, EnumName(cause));
@@ -130,6 +143,13 @@ void RelayRoom::Update() {
     const auto master = std::ranges::find(members, state.MasterActorNumber, &Member::ActorNumber);
     match->Update(master == members.end() ? 0 : master->Peer, PlayerCount());
     if (state.IsOpen && !match->CanBeReplayedFromStart()) Change({.IsOpen = false});
+}
+
+std::optional<PeerId> RelayRoom::MasterWhoDidNotStart() const {
+    if ((match && match->HasStarted()) || gateway.Clock().Now() < waitingSince + WaitingTime) return std::nullopt;
+    const auto master = std::ranges::find(members, state.MasterActorNumber, &Member::ActorNumber);
+    if (master == members.end() || master->Peer == 0) return std::nullopt;
+    return master->Peer;
 }
 
 void RelayRoom::Broadcast(const RelayNotice& notice, PeerId except) {

@@ -9,7 +9,8 @@ namespace romp {
 class RelayRoom {
 public:
     static bool CanBeMadeWith(const RoomOptions& options);
-    RelayRoom(Gateway& door, const std::string& name, const EnterRoom& request, size_t maxHistoryBytes);
+    /// Made at the request of `creator`.
+    RelayRoom(Gateway& door, const std::string& name, const EnterRoom& request, size_t maxHistoryBytes, PeerId creator);
 
     bool IsOfApplication(const EnterRoom& request) const;
     /// Whether random matchmaking may send this user here.
@@ -23,6 +24,12 @@ public:
     void Update();
 
     size_t PlayerCount() const { return state.Players.size(); }
+    /// The master's connection, once the master has had the waiting room's time and the match has not started. Its
+    /// place goes to the next player, who gets the time anew.
+    std::optional<PeerId> MasterWhoDidNotStart() const;
+
+    const std::string CreatorUserId;
+    const std::string CreatorHost;
     /// When the room goes unless someone comes back; never while someone is connected.
     NetTime ExpiresAt() const { return PlayerCount() == 0 ? emptySince + emptyRoomTtl : NetTime::max(); }
 
@@ -50,6 +57,7 @@ private:
     std::vector<Member> members;
     int lastActorNumber = 0;
     NetTime emptySince{};
+    NetTime waitingSince{};  ///< Since the room was made, or had a new master while its match had not started.
     std::optional<MatchPlugin> match;
 };
 

@@ -9,6 +9,8 @@ namespace {
 
 /// Short enough to read out. A name is no secret: it gives nobody another's place.
 constexpr size_t RoomNameLength = 8;
+/// A client enters a room as soon as it has connected, or leaves.
+constexpr NetTime RoomlessLimit = std::chrono::seconds{30};
 
 }  // namespace
 
@@ -19,6 +21,7 @@ RelayService::RelayService(Gateway& door, const RelayLimits& relayLimits) : gate
 void RelayService::Update() {
     const NetTime now = gateway.Clock().Now();
     for (auto& [name, room] : rooms) room.Update();
+    DropIdlers(now);
     std::erase_if(rooms, [&](const auto& entry) {
         if (entry.second.ExpiresAt() > now) return false;
         Log::Info("Room {}: closed", entry.first);
@@ -26,7 +29,26 @@ void RelayService::Update() {
     });
 }
 
-void RelayService::OnPeerAdmitted(PeerId peer, const std::string& userId) { clients[peer] = {userId}; }
+void RelayService::OnPeerAdmitted(PeerId peer, const std::string& userId) {
+    clients[peer] = {.UserId = userId, .AdmittedAt = gateway.Clock().Now()};
+}
+
+void RelayService::DropIdlers(NetTime now) {
+    if (now < nextSweep) return;
+    nextSweep = now + std::chrono::seconds{1};
+    std::vector<std::pair<PeerId, DisconnectCause>> idlers;
+    for (const auto& [peer, client] : clients) {
+        if (!client.Room && now - client.AdmittedAt > RoomlessLimit)
+            idlers.emplace_back(peer, DisconnectCause::TimedOut);
+    }
+    for (const auto& [name, room] : rooms) {
+        if (const auto master = room.MasterWhoDidNotStart()) {
+            Log::Info("Room {}: the master did not start the match in time", name);
+            idlers.emplace_back(*master, DisconnectCause::ClosedByServer);
+        }
+    }
+    for (const auto& [peer, cause] : idlers) gateway.Disconnect(peer, cause);
+}
 
 bool RelayService::OnMessage(PeerId peer, ByteView message) {
     const auto request = gateway.Read<RelayRequest>(peer, message);
@@ -56,7 +78,7 @@ std::optional<ReturnCode> RelayService::Enter(PeerId peer, Client& client, const
     if (!room) {
         if (request.Mode == EntryMode::Join || request.Mode == EntryMode::Rejoin) return ReturnCode::RoomNotFound;
         if (!RelayRoom::CanBeMadeWith(request.Options)) return ReturnCode::InvalidRoomOptions;
-        room = CreateRoom(request);
+        room = CreateRoom(peer, request);
         if (!room) return request.Mode == EntryMode::Create ? ReturnCode::ServerFull : ReturnCode::NoRandomMatchFound;
     }
     const auto refusal = room->Enter(peer, client.UserId, request);
@@ -78,7 +100,18 @@ RelayRoom* RelayService::FindRoom(const EnterRoom& request, const std::string& u
     return fullest;
 }
 
-RelayRoom* RelayService::CreateRoom(const EnterRoom& request) {
+RelayRoom* RelayService::CreateRoom(PeerId peer, const EnterRoom& request) {
+    const std::string& host = gateway.HostOf(peer);
+    // Only rooms that someone is in: a user who plays one match after another leaves each empty.
+    const auto madeBy = [&](const std::string RelayRoom::*creator, const std::string& value) {
+        return static_cast<size_t>(std::ranges::count_if(rooms, [&](const auto& entry) {
+            return entry.second.PlayerCount() > 0 && entry.second.*creator == value;
+        }));
+    };
+    if (madeBy(&RelayRoom::CreatorUserId, gateway.UserOf(peer)) >= limits.MaxRoomsPerUser ||
+        (!host.empty() && madeBy(&RelayRoom::CreatorHost, host) >= limits.MaxRoomsPerHost)) {
+        return nullptr;
+    }
     if (rooms.size() >= limits.MaxRooms) {
         // Abandoned rooms give way, or anyone could fill the server by making rooms and leaving them.
         const auto oldest =
@@ -88,7 +121,7 @@ RelayRoom* RelayService::CreateRoom(const EnterRoom& request) {
     }
     std::string name;
     while (name.empty() || rooms.contains(name)) name = NewGuid().substr(0, RoomNameLength);
-    return &rooms.try_emplace(name, gateway, name, request, limits.MaxHistoryBytes).first->second;
+    return &rooms.try_emplace(name, gateway, name, request, limits.MaxHistoryBytes, peer).first->second;
 }
 
 }  // namespace romp

@@ -10,6 +10,8 @@ namespace romp {
 /// What bounds a relay's memory.
 struct RelayLimits {
     size_t MaxRooms = 512;
+    size_t MaxRoomsPerUser = 2;        ///< Made by one user, with someone in them.
+    size_t MaxRoomsPerHost = 16;       ///< Made from one address, with someone in them, where addresses are told apart.
     size_t MaxHistoryBytes = 4 << 20;  ///< Of each room. Six players who never stand still fill it in twenty minutes.
 };
 
@@ -26,6 +28,7 @@ private:
     struct Client {
         std::string UserId;
         RelayRoom* Room = nullptr;  ///< A room is never removed while someone is connected to it.
+        NetTime AdmittedAt{};
     };
 
     void OnPeerAdmitted(PeerId peer, const std::string& userId) override;
@@ -34,12 +37,15 @@ private:
 
     std::optional<ReturnCode> Enter(PeerId peer, Client& client, const EnterRoom& request);
     RelayRoom* FindRoom(const EnterRoom& request, const std::string& userId);
-    RelayRoom* CreateRoom(const EnterRoom& request);
+    RelayRoom* CreateRoom(PeerId peer, const EnterRoom& request);
+    /// Closes the connections that hold a place without using it.
+    void DropIdlers(NetTime now);
 
     Gateway& gateway;
     RelayLimits limits;
     std::unordered_map<PeerId, Client> clients;
     std::map<std::string, RelayRoom> rooms;
+    NetTime nextSweep{};
 };
 
 }  // namespace romp
