@@ -51,13 +51,17 @@ void MatchPlugin::ReleaseSlot(const std::string& userId) {
     }
 }
 
-void MatchPlugin::Update(PeerId master, size_t playersInRoom) {
+void MatchPlugin::Update(PeerId master, size_t playersInRoom, int roomSeats) {
     if (!history) {
-        const MatchParticipant* leader = Find(master);
+        MatchParticipant* leader = Find(master);
         if (!leader) return;
         const NetTime now = gateway.Clock().Now();
         if (!startDeadline) startDeadline = now + StartGrace;
         if (participants.size() < playersInRoom && now < *startDeadline) return;
+        if (const auto refusal = RefuseTerms(*leader, roomSeats)) {
+            startDeadline.reset();
+            return Drop(*leader, *refusal);
+        }
         Start(leader->Request.Terms);
     }
 
@@ -84,6 +88,27 @@ bool MatchPlugin::Join(PeerId peer, const std::string& userId, const JoinMatch& 
     return true;
 }
 
+std::optional<std::string> MatchPlugin::RefuseTerms(const MatchParticipant& master, int roomSeats) {
+    const MatchTerms& offered = master.Request.Terms;
+    if (offered.PlayerCount > roomSeats) return "The match has more places than the room";
+    // Each player's game made its terms from the room, so those who differ from most are wrong, or lie. The master
+    // wins a tie, so that one other player cannot keep a match from starting.
+    const auto askedFor = [&](const MatchTerms& terms) {
+        return std::ranges::count_if(participants, [&](const MatchParticipant& each) {
+            return !each.Request.Spectate && each.Request.Terms == terms;
+        });
+    };
+    const auto backing = askedFor(offered);
+    for (const MatchParticipant& each : participants) {
+        if (askedFor(each.Request.Terms) > backing) return "The match settings differ from those of the other players";
+    }
+    for (auto next = participants.begin(); next != participants.end();) {
+        MatchParticipant& participant = *next++;
+        if (participant.Request.Terms != offered) Drop(participant, "The match starts with other settings than yours");
+    }
+    return std::nullopt;
+}
+
 void MatchPlugin::Start(const MatchTerms& mastersTerms) {
     terms = mastersTerms;
     history.emplace(historyLimit, RejoinSeconds * terms.TickRate);
@@ -100,6 +125,7 @@ void MatchPlugin::Admit(MatchParticipant& participant) {
     const int firstTick = RelayedTick::KeyTickAtOrBefore(startTick + 1);
     if (firstTick < history->FirstTick()) return Drop(participant, "The match has run too long to be joined");
 
+    if (participant.Request.Terms != terms) return Drop(participant, "The match was started with other settings");
     if (!participant.Request.Spectate) {
         participant.Slot = SeatFor(participant.UserId);
         if (!participant.Slot) return Drop(participant, "The match has no free place");

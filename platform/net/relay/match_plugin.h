@@ -20,8 +20,9 @@ public:
     void Leave(PeerId peer);
     /// The user is gone from the room for good, so a newcomer may have the slot.
     void ReleaseSlot(const std::string& userId);
-    /// Starts the match once the master and, within reason, everyone else has asked; then confirms the ticks due.
-    void Update(PeerId master, size_t playersInRoom);
+    /// Starts the match once the master and, within reason, everyone else has asked; then confirms the ticks due. The
+    /// master's terms must fit the room, which has `roomSeats` places, and be those of most players who have asked.
+    void Update(PeerId master, size_t playersInRoom, int roomSeats);
 
     bool CanBeReplayedFromStart() const { return !history || history->FirstTick() == 1; }
     bool HasStarted() const { return history.has_value(); }
@@ -36,6 +37,9 @@ private:
 
     MatchParticipant* Find(PeerId peer);
     bool Join(PeerId peer, const std::string& userId, const JoinMatch& request);
+    /// Why the match cannot start with the master's terms, if it cannot. Players who asked for other terms are put
+    /// out, and told why.
+    std::optional<std::string> RefuseTerms(const MatchParticipant& master, int roomSeats);
     void Start(const MatchTerms& mastersTerms);
     void Admit(MatchParticipant& participant);
     std::optional<int> SeatFor(const std::string& userId) const;

@@ -141,7 +141,7 @@ void RelayRoom::Update() {
     });
     if (!match) return;
     const auto master = std::ranges::find(members, state.MasterActorNumber, &Member::ActorNumber);
-    match->Update(master == members.end() ? 0 : master->Peer, PlayerCount());
+    match->Update(master == members.end() ? 0 : master->Peer, PlayerCount(), state.MaxPlayers);
     if (state.IsOpen && !match->CanBeReplayedFromStart()) Change({.IsOpen = false});
 }
 

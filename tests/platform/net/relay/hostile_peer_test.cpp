@@ -205,6 +205,8 @@ TEST_F(HostilePeer, NeitherStartsTheMatchNorActsForAnotherSlot) {
 
     MatchConnection match{honest.Client, {.Terms = Terms}};
     ASSERT_TRUE(server.RunUntil([&] { return match.Joined().has_value(); }));
+    // Put out of the match for its terms, it comes back with the master's.
+    peer.Link.Send(RelayRequest{MatchRequest{JoinMatch{.Terms = Terms}}});
     const RawInput input = RawInput::Of(Bytes{7}, true);
     peer.Link.Send(RelayRequest{MatchRequest{InputPacket{.FirstTick = 1, .Inputs = {input}}}});
     peer.Link.Send(RelayRequest{MatchRequest{Submission{.Content = {1}}}});
@@ -217,6 +219,28 @@ TEST_F(HostilePeer, NeitherStartsTheMatchNorActsForAnotherSlot) {
     EXPECT_EQ(first->Slots[own], (RelayedSlot{.Present = true, .Replaced = true}));
     EXPECT_EQ(first->Slots[1 - own],
               (RelayedSlot{.Present = true, .Input = input, .Submitted = Submission{.Content = {1}}}));
+}
+
+TEST_F(HostilePeer, AsMasterCannotStartAMatchOnTermsThatTheRoomDoesNotHave) {
+    TestClient player{server}, another{server};
+    ASSERT_TRUE(player.EnterAnyRoom() && another.EnterAnyRoom());
+    MatchConnection playerMatch{player.Client, {.Terms = Terms}};
+    MatchConnection anotherMatch{another.Client, {.Terms = Terms}};
+    const struct {
+        MatchTerms Offered;
+        const char* Reason;
+    } cases[] = {
+        {{.TickRate = 60, .PlayerCount = MaxPlayers + 1}, "The match has more places than the room"},
+        {{.TickRate = 60, .PlayerCount = MaxPlayers, .Config = {1}},
+         "The match settings differ from those of the other players"},
+    };
+
+    for (const auto& [offered, reason] : cases) {
+        SCOPED_TRACE(reason);
+        MatchConnection master{honest.Client, {.Terms = offered}};
+        ASSERT_TRUE(server.RunUntil([&] { return master.TakeDropReason() == reason; }, 10s));
+        EXPECT_FALSE(playerMatch.Joined());
+    }
 }
 
 TEST_F(HostilePeer, CannotPassForAUserWhoseIdAndPublicKeyItKnows) {
