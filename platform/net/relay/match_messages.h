@@ -15,6 +15,11 @@ struct MatchTerms {
     }
 
     bool operator==(const MatchTerms&) const = default;
+    /// In all that the players of a room share. Each game picks a seed of its own for its configuration, and the
+    /// master's is taken.
+    bool IsLike(const MatchTerms& other) const {
+        return TickRate == other.TickRate && PlayerCount == other.PlayerCount;
+    }
 
     ROMP_FIELDS(TickRate, PlayerCount, Config)
 };

@@ -91,11 +91,11 @@ bool MatchPlugin::Join(PeerId peer, const std::string& userId, const JoinMatch& 
 std::optional<std::string> MatchPlugin::RefuseTerms(const MatchParticipant& master, int roomSeats) {
     const MatchTerms& offered = master.Request.Terms;
     if (offered.PlayerCount > roomSeats) return "The match has more places than the room";
-    // Each player's game made its terms from the room, so those who differ from most are wrong, or lie. The master
-    // wins a tie, so that one other player cannot keep a match from starting.
+    // Each player's game made its clock and places from the room, so those who differ from most are wrong, or lie.
+    // The master wins a tie, so that one other player cannot keep a match from starting.
     const auto askedFor = [&](const MatchTerms& terms) {
         return std::ranges::count_if(participants, [&](const MatchParticipant& each) {
-            return !each.Request.Spectate && each.Request.Terms == terms;
+            return !each.Request.Spectate && each.Request.Terms.IsLike(terms);
         });
     };
     const auto backing = askedFor(offered);
@@ -104,7 +104,8 @@ std::optional<std::string> MatchPlugin::RefuseTerms(const MatchParticipant& mast
     }
     for (auto next = participants.begin(); next != participants.end();) {
         MatchParticipant& participant = *next++;
-        if (participant.Request.Terms != offered) Drop(participant, "The match starts with other settings than yours");
+        if (!participant.Request.Terms.IsLike(offered))
+            Drop(participant, "The match starts with other settings than yours");
     }
     return std::nullopt;
 }
@@ -125,7 +126,7 @@ void MatchPlugin::Admit(MatchParticipant& participant) {
     const int firstTick = RelayedTick::KeyTickAtOrBefore(startTick + 1);
     if (firstTick < history->FirstTick()) return Drop(participant, "The match has run too long to be joined");
 
-    if (participant.Request.Terms != terms) return Drop(participant, "The match was started with other settings");
+    if (!participant.Request.Terms.IsLike(terms)) return Drop(participant, "The match was started with other settings");
     if (!participant.Request.Spectate) {
         participant.Slot = SeatFor(participant.UserId);
         if (!participant.Slot) return Drop(participant, "The match has no free place");

@@ -231,8 +231,7 @@ TEST_F(HostilePeer, AsMasterCannotStartAMatchOnTermsThatTheRoomDoesNotHave) {
         const char* Reason;
     } cases[] = {
         {{.TickRate = 60, .PlayerCount = MaxPlayers + 1}, "The match has more places than the room"},
-        {{.TickRate = 60, .PlayerCount = MaxPlayers, .Config = {1}},
-         "The match settings differ from those of the other players"},
+        {{.TickRate = 30, .PlayerCount = MaxPlayers}, "The match settings differ from those of the other players"},
     };
 
     for (const auto& [offered, reason] : cases) {
