@@ -136,11 +136,13 @@ public:
     std::string HostOf(PeerId id) override {
         const std::scoped_lock lock{mutex};
         const ENetPeer* peer = Find(id);
+        // Addresses count wherever connections from one address are limited, which is not on loopback.
         if (!peer || host->duplicatePeers != MaxPeersFromOneAddress) return {};
         char text[32]{};
         enet_address_get_host_ip(&peer->address, text, sizeof text);
         return text;
     }
+
     uint64_t SentBytes() const override { return sentBytes; }
 
 private:
