@@ -6,6 +6,7 @@
 #include <list>
 #include <thread>
 
+#include "bench/impair/dial_via.h"
 #include "bench/impair/link_options.h"
 #include "bench/load/flooder.h"
 #include "bench/load/load_player.h"
@@ -39,11 +40,15 @@ class Venue {
 public:
     Venue(Network& network, const std::string& server, const LinkOptions& link) : network{network} {
         if (server.empty()) own.emplace(network, NetServerOptions{.Address = "127.0.0.1:0"});
-        const std::string serverAddress = own ? fmt::format("127.0.0.1:{}", own->Port()) : server;
+        Address = own ? fmt::format("127.0.0.1:{}", own->Port()) : server;
         // Only a proxy sees what a server elsewhere sends.
-        if (link.Impairs() || !own) proxy.emplace(link.Proxy("127.0.0.1:0", serverAddress));
-        Address = proxy ? proxy->Address() : serverAddress;
+        if (link.Impairs() || !own) proxy.emplace(link.Proxy("127.0.0.1:0", Address));
+        // Players dial the proxy and log in to the server that they mean, as they would across a real poor link.
+        dialling.emplace(network, Address, proxy ? proxy->Address() : Address);
     }
+
+    /// What the players make their connections with.
+    Network& Dialling() { return *dialling; }
 
     void RunFor(
         NetTime time, const std::function<bool()>& done = [] { return false; }) {
@@ -57,12 +62,13 @@ public:
     uint64_t SentBytes() const { return proxy ? proxy->Tally().BytesFromServer : own->SentBytes(); }
     bool HasOwnServer() const { return own.has_value(); }
 
-    std::string Address;
+    std::string Address;  ///< Of the server.
 
 private:
     Network& network;
     std::optional<NetServer> own;
     std::optional<ImpairingProxy> proxy;
+    std::optional<DialVia> dialling;
 };
 
 /// The totals at one moment. Taken on the server's thread, whose processor time it reads.
@@ -115,7 +121,7 @@ bool Measure(int rooms, std::chrono::seconds duration, const std::string& server
 
     std::array<std::list<LoadPlayer>, ClientThreads> groups;
     for (int index = 0; index < clients; ++index)
-        groups[index % ClientThreads].emplace_back(network, venue.Address, index / LoadPlayer::RoomSize);
+        groups[index % ClientThreads].emplace_back(venue.Dialling(), venue.Address, index / LoadPlayer::RoomSize);
     Counters counters{};
     Flooder flooder{network, venue.Address, std::max(flood, 1)};  // Outlives the threads.
     std::vector<std::jthread> threads;

@@ -4,6 +4,7 @@
 
 #include <thread>
 
+#include "bench/impair/dial_via.h"
 #include "bench/impair/impairing_proxy.h"
 #include "client/match/characters/player_view_provider.h"
 #include "client/match/windows/match_windows.h"
@@ -50,13 +51,25 @@ private:
     std::chrono::steady_clock::time_point next = std::chrono::steady_clock::now();
 };
 
+/// A game's own poor link, made before the game and kept until after it.
+struct FarLink {
+    FarLink(UdpVenue& venue, const Impairment& link, uint64_t seed)
+        : Link{std::make_unique<ImpairingProxy>(
+              ProxyOptions{.Server = venue.Address(), .ToServer = link, .ToClient = link, .Seed = seed})},
+          Dialling{venue.Network, venue.Address(), Link->Address()} {}
+
+    std::unique_ptr<ImpairingProxy> Link;
+    /// The game dials the proxy and logs in to the server that it means, as it would across a real poor link.
+    DialVia Dialling;
+};
+
 /// A game behind a link of its own.
-class FarGame : public MenuGame {
+class FarGame : public FarLink, public MenuGame {
 public:
     FarGame(UdpVenue& venue, const Impairment& link, uint64_t seed)
-        : FarGame{std::make_unique<ImpairingProxy>(
-                      ProxyOptions{.Server = venue.Address(), .ToServer = link, .ToClient = link, .Seed = seed}),
-                  venue, seed} {}
+        : FarLink{venue, link, seed},
+          MenuGame{{.Server = &venue.beat, .RandomSeed = seed, .RealNetwork = &Dialling, .Address = venue.Address()},
+                   LevelSet::Shipped} {}
 
     const SimFrame& Frame() {
         Get().MakeCurrent();
@@ -90,17 +103,7 @@ public:
         PlayedGame::Use(pilot.Play(*DefaultRunner().Predicted(), Character()));
     }
 
-    std::unique_ptr<ImpairingProxy> Link;
-
 private:
-    FarGame(std::unique_ptr<ImpairingProxy> proxy, UdpVenue& venue, uint64_t seed)
-        : MenuGame{{.Server = &venue.beat,
-                    .RandomSeed = seed,
-                    .RealNetwork = &venue.Network,
-                    .Address = proxy->Address()},
-                   LevelSet::Shipped},
-          Link{std::move(proxy)} {}
-
     CourseAutopilot pilot;
 };
 
