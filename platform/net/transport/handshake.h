@@ -8,7 +8,7 @@
 namespace romp {
 
 /// Raised with every change to a message. A client refuses a server of another version.
-inline constexpr uint32_t ProtocolVersion = 1;
+inline constexpr uint32_t ProtocolVersion = 2;
 
 /// What a connection is for. One server offers both at one address.
 enum class ServiceKind : uint8_t { Relay, Master };
