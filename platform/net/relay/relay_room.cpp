@@ -9,6 +9,9 @@ namespace {
 
 constexpr NetTime LongestTtl = std::chrono::minutes{5};
 constexpr size_t MaxListedProperties = 16;
+/// A master that says nothing for this long holds up the room's countdown, so someone who is heard takes over. It is
+/// far shorter than the time-out: the master may only be passing through a dark spell.
+constexpr NetTime LongestMasterSilence = std::chrono::milliseconds{1200};
 
 NetTime Ttl(int milliseconds) { return std::clamp<NetTime>(std::chrono::milliseconds{milliseconds}, {}, LongestTtl); }
 
@@ -80,7 +83,8 @@ void RelayRoom::Leave(PeerId peer, DisconnectCause cause) {
     const NetTime now = gateway.Clock().Now();
     member.Peer = 0;
     member.WhileAway = *state.FindPlayer(member.ActorNumber);
-    member.KeptUntil = cause == DisconnectCause::TimedOut ? now + playerTtl : now;
+    // The client notices the loss up to a time-out after the server does, and may rejoin for the time-to-live from then.
+    member.KeptUntil = cause == DisconnectCause::TimedOut ? now + playerTtl + ConnectionTimeout : now;
     state.RemovePlayer(member.ActorNumber);
     if (match) match->Leave(peer);
 
@@ -126,10 +130,31 @@ void RelayRoom::Update() {
         if (match) match->ReleaseSlot(member.UserId);
         return true;
     });
+    HandOverFromQuietMaster();
     if (!match) return;
     const auto master = std::ranges::find(members, state.MasterActorNumber, &Member::ActorNumber);
     match->Update(master == members.end() ? 0 : master->Peer, PlayerCount());
     if (state.IsOpen && !match->CanBeReplayedFromStart()) Change({.IsOpen = false});
+}
+
+void RelayRoom::HandOverFromQuietMaster() {
+    const auto master = std::ranges::find(members, state.MasterActorNumber, &Member::ActorNumber);
+    if (master == members.end() || master->Peer == 0 || gateway.SilenceOf(master->Peer) <= LongestMasterSilence) return;
+    for (const RoomPlayer& player : state.Players) {
+        const auto heir = std::ranges::find(members, player.ActorNumber, &Member::ActorNumber);
+        if (heir == master || gateway.SilenceOf(heir->Peer) > LongestMasterSilence) continue;
+        state.MasterActorNumber = player.ActorNumber;
+        Broadcast(MasterSwitched{player.ActorNumber});
+        Log::Info("Room {}: actor {} is master while actor {} is quiet", state.Name, player.ActorNumber,
+                  master->ActorNumber);
+        return;
+    }
+}
+
+std::optional<PeerId> RelayRoom::ActivePeerOf(const std::string& userId) const {
+    const auto member = std::ranges::find(members, userId, &Member::UserId);
+    if (member == members.end() || member->Peer == 0) return std::nullopt;
+    return member->Peer;
 }
 
 void RelayRoom::Broadcast(const RelayNotice& notice, PeerId except) {

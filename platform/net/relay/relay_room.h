@@ -23,6 +23,8 @@ public:
     void Update();
 
     size_t PlayerCount() const { return state.Players.size(); }
+    /// The connection on which the user is in the room, if any.
+    std::optional<PeerId> ActivePeerOf(const std::string& userId) const;
     /// When the room goes unless someone comes back; never while someone is connected.
     NetTime ExpiresAt() const { return PlayerCount() == 0 ? emptySince + emptyRoomTtl : NetTime::max(); }
 
@@ -37,6 +39,7 @@ private:
     };
 
     std::optional<ReturnCode> RefusalOfNewcomer() const;
+    void HandOverFromQuietMaster();
     void Change(RoomChange change);
     void Broadcast(const RelayNotice& notice, PeerId except = 0);
 

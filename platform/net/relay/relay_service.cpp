@@ -59,6 +59,10 @@ std::optional<ReturnCode> RelayService::Enter(PeerId peer, Client& client, const
         room = CreateRoom(request);
         if (!room) return request.Mode == EntryMode::Create ? ReturnCode::ServerFull : ReturnCode::NoRandomMatchFound;
     }
+    // A player who comes back before the server has noticed the loss of the old connection proves, by the same key, that
+    // the old one is dead.
+    const auto stale = request.Mode == EntryMode::Rejoin ? room->ActivePeerOf(client.UserId) : std::nullopt;
+    if (stale && *stale != peer) gateway.Disconnect(*stale, DisconnectCause::TimedOut);
     const auto refusal = room->Enter(peer, client.UserId, request);
     if (!refusal) client.Room = room;
     return refusal;

@@ -41,6 +41,10 @@ public:
     /// when the user keeps doing so, on this connection or on one after another; OnMessage is then to return false.
     [[nodiscard]] bool ChargeForEntry(PeerId id, size_t missedBytes);
 
+    /// Ends the connection, and the service hears OnPeerLeft at once.
+    void Disconnect(PeerId peer, DisconnectCause cause) { Drop(peer, cause); }
+    NetTime SilenceOf(PeerId peer) { return transport.SilenceOf(peer); }
+
     const NetClock& Clock() const { return clock; }
     size_t PeerCount() const { return peers.size(); }
 

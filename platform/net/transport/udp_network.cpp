@@ -163,6 +163,13 @@ public:
         }
     }
 
+    NetTime SilenceOf(PeerId id) override {
+        const std::scoped_lock lock{mutex};
+        const ENetPeer* peer = Find(id);
+        if (!peer) return {};
+        return std::chrono::milliseconds{ENET_TIME_DIFFERENCE(enet_time_get(), LinkOf(*peer).LastHeardMs)};
+    }
+
     uint16_t Port() const override { return host->address.port; }
     uint64_t SentBytes() const override { return sentBytes; }
 
