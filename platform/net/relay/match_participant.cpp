@@ -14,6 +14,11 @@ constexpr size_t BacklogChunkBytes = 32 << 10;
 /// Holds back the rest of a backlog from a client that is paused or slow.
 constexpr size_t MaxBacklogInFlightBytes = 512 << 10;
 constexpr size_t MaxWaitingSubmissions = 256;
+/// Each tick goes out in this many packets running, so that losing a few in a row costs nothing. Sending every tick
+/// that the client has not acknowledged would make the packets grow with the round trip.
+constexpr int RepeatedTicks = 4;
+/// How often, in packets, ticks that the client still lacks from further back are sent again.
+constexpr int RepairEvery = 6;
 
 }  // namespace
 
@@ -34,10 +39,13 @@ bool MatchParticipant::Feed(const TickHistory& history) {
         Send(std::move(backlog));
     }
 
+    int first = std::max(next, history.Last().Tick - RepeatedTicks + 1);
+    if (++packetsSinceRepair >= RepairEvery && first > next) first = next;
+    if (first == next) packetsSinceRepair = 0;
     TickPacket packet{
-        .FirstTick = next, .InputTick = inputTick, .ClockOffsetMs = std::exchange(clockOffsetMs, std::nullopt)};
-    if (history.BytesFrom(next) <= MaxUnreliableRecordBytes)
-        history.Copy(next, MaxUnreliableRecordBytes, packet.Records);
+        .FirstTick = first, .InputTick = inputTick, .ClockOffsetMs = std::exchange(clockOffsetMs, std::nullopt)};
+    if (history.BytesFrom(first) <= MaxUnreliableRecordBytes)
+        history.Copy(first, MaxUnreliableRecordBytes, packet.Records);
     Send(std::move(packet), Delivery::Unreliable);
     return true;
 }

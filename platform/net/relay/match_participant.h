@@ -47,6 +47,7 @@ private:
     std::optional<int32_t> clockOffsetMs;
     int receivedTick = 0;
     int sentReliablyTick = 0;
+    int packetsSinceRepair = 0;
 };
 
 }  // namespace romp
