@@ -69,10 +69,12 @@ bool MatchParticipant::Receive(const Submission& submission) {
     return true;
 }
 
-RelayedSlot MatchParticipant::Confirm(int tick, const RawInput& previous) {
+RelayedSlot MatchParticipant::Confirm(int tick, const RawInput& previous, int mostRepeated) {
     const EarlyInput& sent = inputs[tick % MaxTicksAhead];
     const bool inTime = sent.Tick == tick;
-    RelayedSlot slot{.Present = true, .Replaced = !inTime, .Input = inTime ? sent.Input : previous.Repeated()};
+    missedInARow = inTime ? 0 : missedInARow + 1;
+    const RawInput stand = missedInARow <= mostRepeated ? previous.Repeated() : RawInput{};
+    RelayedSlot slot{.Present = true, .Replaced = !inTime, .Input = inTime ? sent.Input : stand};
     if (!submissions.empty()) {
         slot.Submitted = std::move(submissions.front());
         submissions.pop_front();

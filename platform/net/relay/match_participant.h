@@ -23,8 +23,9 @@ public:
     void Receive(const InputPacket& packet, int confirmedTick, NetTime matchTime);
     /// False when it is too long or too many are waiting.
     bool Receive(const Submission& submission);
-    /// What the slot does in a tick whose deadline has come.
-    RelayedSlot Confirm(int tick, const RawInput& previous);
+    /// What the slot does in a tick whose deadline has come. A missing input is repeated for at most `mostRepeated`
+    /// ticks in a row, to bridge lost packets; after that a player who has gone quiet stands still.
+    RelayedSlot Confirm(int tick, const RawInput& previous, int mostRepeated);
 
     PeerId Peer;
     std::string UserId;
@@ -48,6 +49,7 @@ private:
     int receivedTick = 0;
     int sentReliablyTick = 0;
     int packetsSinceRepair = 0;
+    int missedInARow = 0;
 };
 
 }  // namespace romp

@@ -83,8 +83,7 @@ void RelayRoom::Leave(PeerId peer, DisconnectCause cause) {
     const NetTime now = gateway.Clock().Now();
     member.Peer = 0;
     member.WhileAway = *state.FindPlayer(member.ActorNumber);
-    // The client notices the loss up to a time-out after the server does, and may rejoin for the time-to-live from then.
-    member.KeptUntil = cause == DisconnectCause::TimedOut ? now + playerTtl + ConnectionTimeout : now;
+    member.KeptUntil = cause == DisconnectCause::TimedOut ? now + playerTtl : now;
     state.RemovePlayer(member.ActorNumber);
     if (match) match->Leave(peer);
 
