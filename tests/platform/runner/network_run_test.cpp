@@ -358,7 +358,10 @@ TEST_F(OnlineRunWithShortHistory, TakesNoNewcomersButStillASnapshot) {
 
 TEST_F(OnABadLink, InputAtSeventeenFramesASecondArrivesInTimeAndTheTicksCostLittle) {
     StartMatch(6);
-    for (Peer& peer : peers) peer.FrameTime = 1s / 17;
+    // Some frames take twice as long as others.
+    const Subscription frames = server.OnFrame.Subscribe([this] {
+        for (Peer& peer : peers) peer.FrameTime = std::chrono::milliseconds{40 + random() % 40};
+    });
     const Subscription input = ChangeInputAtRandom(10);
     server.Run(5s);
     int inputs = 0, replaced = 0;
