@@ -74,8 +74,8 @@ struct MatchJoined {
     ROMP_FIELDS(Terms, StartTick, ConfirmedTick, Slot)
 };
 
-/// Sent unreliably every tick, with the last few ticks and now and then those that the client still lacks from further
-/// back. A backlog comes reliably.
+/// Sent unreliably every other tick, with the last few ticks, and now and then with those that the client still lacks
+/// from further back. A backlog comes reliably.
 struct TickPacket {
     int32_t FirstTick = 0;
     Bytes Records;

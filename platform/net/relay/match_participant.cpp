@@ -14,11 +14,16 @@ constexpr size_t BacklogChunkBytes = 32 << 10;
 /// Holds back the rest of a backlog from a client that is paused or slow.
 constexpr size_t MaxBacklogInFlightBytes = 512 << 10;
 constexpr size_t MaxWaitingSubmissions = 256;
-/// Each tick goes out in this many packets running, so that losing a few in a row costs nothing. Sending every tick
-/// that the client has not acknowledged would make the packets grow with the round trip.
-constexpr int RepeatedTicks = 4;
-/// How often, in packets, ticks that the client still lacks from further back are sent again.
-constexpr int RepairEvery = 6;
+/// A packet goes out every this many ticks, with the ticks of the last few packets, so that each tick goes out in
+/// several packets and losing a couple in a row costs nothing. Sending every tick that the client has not acknowledged
+/// would make the packets grow with the round trip; sending one every tick would spend as much again on headers.
+constexpr int TicksPerPacket = 2;
+constexpr int PacketsPerTick = 3;
+/// The client's acknowledgements are a round trip old, but they move on with every packet that it gets unless it lacks
+/// a tick. When they have stood still for this many packets, the ticks that it lacks are sent again; and not again
+/// before the answer to that can have come back.
+constexpr int RepairAfter = 4;
+constexpr int RepairAgainAfter = 12;
 
 }  // namespace
 
@@ -39,9 +44,15 @@ bool MatchParticipant::Feed(const TickHistory& history) {
         Send(std::move(backlog));
     }
 
-    int first = std::max(next, history.Last().Tick - RepeatedTicks + 1);
-    if (++packetsSinceRepair >= RepairEvery && first > next) first = next;
-    if (first == next) packetsSinceRepair = 0;
+    const int last = history.Last().Tick;
+    if (last - lastPacketTick < TicksPerPacket) return true;
+    lastPacketTick = last;
+    int first = std::max(next, last - TicksPerPacket * PacketsPerTick + 1);
+    if (std::exchange(lastFedFrom, next) != next) packetsSinceRepair = 0;
+    if (++packetsSinceRepair > RepairAfter && first > next) {
+        first = next;
+        packetsSinceRepair = RepairAfter - RepairAgainAfter;
+    }
     TickPacket packet{
         .FirstTick = first, .InputTick = inputTick, .ClockOffsetMs = std::exchange(clockOffsetMs, std::nullopt)};
     if (history.BytesFrom(first) <= MaxUnreliableRecordBytes)

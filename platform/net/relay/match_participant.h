@@ -48,7 +48,9 @@ private:
     std::optional<int32_t> clockOffsetMs;
     int receivedTick = 0;
     int sentReliablyTick = 0;
-    int packetsSinceRepair = 0;
+    int lastPacketTick = 0;
+    int lastFedFrom = 0;
+    int packetsSinceRepair = 0;  ///< Or since the client's acknowledgement last moved on.
     int missedInARow = 0;
 };
 

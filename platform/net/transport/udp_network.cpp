@@ -28,7 +28,7 @@ constexpr size_t MaxUnacknowledgedBytes = 4 << 20;
 constexpr size_t MaxBytesKeptWhileAway = 4 << 20;
 constexpr auto KeepAliveInterval = 50ms;
 /// A quiet peer still sends this often, so that a few datagrams lost in a row never look like silence.
-constexpr enet_uint32 PingIntervalMs = 100;
+constexpr enet_uint32 PingIntervalMs = 200;
 /// ENet doubles the wait before each resend of a reliable message without a limit, and gives up on a peer when one
 /// wait grows past its time-out: a message lost five times in a row would end a connection that is only lossy.
 constexpr enet_uint32 LongestResendWaitMs = 1000;
