@@ -9,9 +9,6 @@ namespace {
 
 constexpr NetTime LongestTtl = std::chrono::minutes{5};
 constexpr size_t MaxListedProperties = 16;
-/// A master that says nothing for this long holds up the room's countdown, so someone who is heard takes over. It is
-/// far shorter than the time-out: the master may only be passing through a dark spell.
-constexpr NetTime LongestMasterSilence = std::chrono::milliseconds{1200};
 
 NetTime Ttl(int milliseconds) { return std::clamp<NetTime>(std::chrono::milliseconds{milliseconds}, {}, LongestTtl); }
 
@@ -138,10 +135,10 @@ void RelayRoom::Update() {
 
 void RelayRoom::HandOverFromQuietMaster() {
     const auto master = std::ranges::find(members, state.MasterActorNumber, &Member::ActorNumber);
-    if (master == members.end() || master->Peer == 0 || gateway.SilenceOf(master->Peer) <= LongestMasterSilence) return;
+    if (master == members.end() || master->Peer == 0 || gateway.SilenceOf(master->Peer) <= QuietPeerSilence) return;
     for (const RoomPlayer& player : state.Players) {
         const auto heir = std::ranges::find(members, player.ActorNumber, &Member::ActorNumber);
-        if (heir == master || gateway.SilenceOf(heir->Peer) > LongestMasterSilence) continue;
+        if (heir == master || gateway.SilenceOf(heir->Peer) > QuietPeerSilence) continue;
         state.MasterActorNumber = player.ActorNumber;
         Broadcast(MasterSwitched{player.ActorNumber});
         Log::Info("Room {}: actor {} is master while actor {} is quiet", state.Name, player.ActorNumber,

@@ -5,6 +5,11 @@
 
 namespace romp {
 
+/// A connection that has said nothing for this long is taken as gone for what cannot wait for its time-out: a master
+/// holding up the room's countdown gives way, and the same user's rejoin replaces it. It may only be passing through a
+/// dark spell, so it is not dropped.
+inline constexpr NetTime QuietPeerSilence = std::chrono::milliseconds{1200};
+
 /// One room on the relay, with its match. Rooms share nothing.
 class RelayRoom {
 public:

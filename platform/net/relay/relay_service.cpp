@@ -59,10 +59,10 @@ std::optional<ReturnCode> RelayService::Enter(PeerId peer, Client& client, const
         room = CreateRoom(request);
         if (!room) return request.Mode == EntryMode::Create ? ReturnCode::ServerFull : ReturnCode::NoRandomMatchFound;
     }
-    // A player who comes back before the server has noticed the loss of the old connection proves, by the same key, that
-    // the old one is dead.
-    const auto stale = request.Mode == EntryMode::Rejoin ? room->ActivePeerOf(client.UserId) : std::nullopt;
-    if (stale && *stale != peer) gateway.Disconnect(*stale, DisconnectCause::TimedOut);
+    // A restarted game comes back before the old connection has timed out; while that is quiet, the rejoin replaces it.
+    const auto old = request.Mode == EntryMode::Rejoin ? room->ActivePeerOf(client.UserId) : std::nullopt;
+    if (old && *old != peer && gateway.SilenceOf(*old) > QuietPeerSilence)
+        gateway.Disconnect(*old, DisconnectCause::TimedOut);
     const auto refusal = room->Enter(peer, client.UserId, request);
     if (!refusal) client.Room = room;
     return refusal;

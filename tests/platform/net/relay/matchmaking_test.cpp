@@ -92,17 +92,22 @@ TEST(Matchmaking, AMasterWhoGoesDarkHandsTheRoomOnWithinTwoSecondsAndHearsOfItOn
     EXPECT_THAT(master.Heard, testing::Contains("master 2"));
 }
 
-TEST(Matchmaking, ARestartedGameGetsItsPlaceBackAtOnceButOnlyByRejoining) {
+TEST(Matchmaking, ARestartedGameGetsItsPlaceBackByRejoiningOnceTheOldConnectionIsQuiet) {
     TestServer server;
     TestClient other{server}, player{server};
     player.Client->SetLocalPlayerProperties({{"Skin", "robot"}});
     ASSERT_TRUE(other.EnterAnyRoom() && player.EnterAnyRoom());
 
     player.Restart();
+    const NetTime restarted = server.Internet.Now();
     ASSERT_TRUE(player.Connect());
+    EXPECT_FALSE(player.AwaitRoom(player.Client->RejoinRoom(RoomOf(other))));
+    EXPECT_EQ(player.Refusal, ReturnCode::PlayerStillActive) << "the old connection may still be in use";
+    server.Run(QuietPeerSilence);
     EXPECT_FALSE(player.AwaitRoom(player.Client->JoinRoom(RoomOf(other))));
     EXPECT_EQ(player.Refusal, ReturnCode::PlayerStillActive);
     ASSERT_TRUE(player.AwaitRoom(player.Client->RejoinRoom(RoomOf(other))));
+    EXPECT_LT(server.Internet.Now() - restarted, ConnectionTimeout / 2);
 
     EXPECT_THAT(other.Heard, ElementsAre("entered 2", "left 2", "entered 2"));
     EXPECT_EQ(player.Client->LocalPlayer().ActorNumber, 2);
