@@ -129,9 +129,7 @@ private:
         return TransportEvent{.Type = TransportEvent::Kind::Disconnected, .Peer = id, .Cause = cause};
     }
 
-    bool IsPlugged(const End& end) const {
-        return !network.IsCut() && !(end.Remote && end.Remote->network.IsCut());
-    }
+    bool IsPlugged(const End& end) const { return !network.IsCut() && !(end.Remote && end.Remote->network.IsCut()); }
     bool Chance(int percent) { return static_cast<int>(internet.random() % 100) < percent; }
 
     NetTime Arrival(const LinkQuality& quality) {

@@ -61,7 +61,7 @@ private:
 
     std::deque<Bytes> records;
     std::map<int, Bytes> ahead;  ///< Beyond a tick that has not arrived.
-    size_t recordBytes = 0;       ///< Of both.
+    size_t recordBytes = 0;      ///< Of both.
     int receivedTick = 0;
     RelayedTick taken;
 
