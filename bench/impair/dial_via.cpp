@@ -17,6 +17,7 @@ public:
     std::optional<TransportEvent> Poll() override { return inner->Poll(); }
     void Flush() override { inner->Flush(); }
     void SetKeepAlive(bool on) override { inner->SetKeepAlive(on); }
+    NetTime SilenceOf(PeerId peer) override { return inner->SilenceOf(peer); }
     uint16_t Port() const override { return inner->Port(); }
     std::string HostOf(PeerId peer) override { return inner->HostOf(peer); }
     uint64_t SentBytes() const override { return inner->SentBytes(); }

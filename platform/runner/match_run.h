@@ -22,6 +22,7 @@ public:
 
     bool HasStarted() const { return started; }
     virtual bool HasStartTimedOut() const { return false; }
+    virtual float SecondsSinceVerifiedTick() const { return 0; }
     const SimModel& Model() const { return simulation->Model(); }
     const std::vector<PlayerSlot>& LocalPlayers() const { return localPlayers; }
     const SimFrame& Verified() const { return *verified; }

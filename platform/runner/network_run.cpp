@@ -32,6 +32,10 @@ bool NetworkRun::HasStartTimedOut() const {
     return !connection->Joined() && !dropped && connection->Age() > parameters.StartTimeout;
 }
 
+float NetworkRun::SecondsSinceVerifiedTick() const {
+    return dropped ? 0 : std::chrono::duration<float>{connection->Age() - verifiedAt}.count();
+}
+
 void NetworkRun::Build(bool fromSnapshot) {
     auto created = parameters.CreateSimulation(terms.Config, terms.PlayerCount);
     predicted = created->CreateFrame();
@@ -61,6 +65,7 @@ bool NetworkRun::Prepare() {
                           (VerifyArrivedTicks() && verified->Number() >= joined->ConfirmedTick);
     connection->Flush();
     if (!caughtUp) return false;
+    verifiedAt = connection->Age();
     predicted->CopyFrom(*verified);
     previous->CopyFrom(*verified);
     return true;
@@ -132,6 +137,7 @@ bool NetworkRun::VerifyArrivedTicks() {
         }
         lastConfirmed = *tick;
         localInputs.erase(tick->Tick);
+        verifiedAt = connection->Age();
     }
     return false;
 }

@@ -17,6 +17,7 @@ public:
 
     void Stop() override;
     bool HasStartTimedOut() const override;
+    float SecondsSinceVerifiedTick() const override;
     const SimFrame& Predicted() const override { return *predicted; }
 
 private:
@@ -45,6 +46,7 @@ private:
     RelayedTick lastConfirmed;
     std::map<int, RawInput> localInputs;  ///< Of the ticks not yet confirmed.
     bool guessedWrong = false;
+    NetTime verifiedAt{};  ///< When a tick was last verified, by the connection's age.
     std::unique_ptr<SimFrame> predicted;
     std::unique_ptr<SimFrame> mispredicted;
     std::deque<std::unique_ptr<SimFrame>> checkedFrames;  ///< Those whose checksums the relay may yet dispute.

@@ -33,6 +33,8 @@ bool SimRunner::HasGame() const { return run && run->HasStarted(); }
 
 bool SimRunner::HasGameStartTimedOut() const { return run && run->HasStartTimedOut(); }
 
+float SimRunner::SecondsSinceVerifiedTick() const { return HasGame() ? run->SecondsSinceVerifiedTick() : 0; }
+
 const SimFrame* SimRunner::Verified() const { return HasGame() ? &run->Verified() : nullptr; }
 
 const SimFrame* SimRunner::Predicted() const { return HasGame() ? &run->Predicted() : nullptr; }

@@ -32,6 +32,9 @@ public:
     /// From OnGameStarted to Shutdown. At other times there are no frames and no local players.
     bool HasGame() const;
     bool HasGameStartTimedOut() const;
+    /// How long the verified frame has not moved on, online; a struggling connection shows here first. 0 without a
+    /// game, and offline.
+    float SecondsSinceVerifiedTick() const;
 
     /// While set, no tick runs here. An online match goes on meanwhile, and is caught up with afterwards.
     bool IsPaused = false;

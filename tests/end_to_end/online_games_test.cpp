@@ -210,6 +210,7 @@ TEST_F(TwoFriends, ARestartedGameFindsTheFloorAsTheOthersLeftIt) {
     ASSERT_NO_FATAL_FAILURE(Play("L4_Crumble"));
     const int wholeFloor = ben->TilesShown();
     ben->Net.Unplugged = true;
+    ana.RunFor(4);  // A rejoin takes over at once, so the floor must crumble before the game is back.
     ben.emplace(bensOptions, checksums);
     ben->Date.Now = ana.Date.Now;
     ben->LaunchToMenu();

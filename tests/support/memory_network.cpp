@@ -29,7 +29,7 @@ public:
         const auto listener = internet.listeners.find(target);
         if (listener == internet.listeners.end()) return id;
         MemoryTransport& server = *listener->second;
-        if (network.Unplugged || server.network.Unplugged || std::ssize(server.ends) >= server.maxPeers) return id;
+        if (std::ssize(server.ends) >= server.maxPeers) return id;
         End& far = server.ends[id] = {.Remote = this, .Quality = &network.Quality, .LastHeard = internet.now};
         near.Remote = &server;
         near.Reliable.push_back({internet.now + 2 * network.Quality.Latency, TransportEvent::Kind::Connected});
@@ -90,6 +90,10 @@ public:
 
     void Flush() override {}
     void SetKeepAlive(bool on) override { keepAlive = on; }
+    NetTime SilenceOf(PeerId peer) override {
+        const auto end = ends.find(peer);
+        return end == ends.end() ? NetTime{} : internet.now - end->second.LastHeard;
+    }
     uint16_t Port() const override { return 0; }
     uint64_t SentBytes() const override { return sentBytes; }
 
@@ -122,6 +126,9 @@ private:
             current = std::move(parcel.Message);
             return TransportEvent{parcel.Type, id, current, Delivery::Reliable, parcel.Cause};
         }
+        // What would have arrived in a dark spell is lost.
+        while (!IsPlugged(end) && !end.Unreliable.empty() && end.Unreliable.begin()->first <= internet.now)
+            end.Unreliable.erase(end.Unreliable.begin());
         if (end.Established && !end.Unreliable.empty() && end.Unreliable.begin()->first <= internet.now) {
             current = std::move(end.Unreliable.extract(end.Unreliable.begin()).mapped());
             return TransportEvent{TransportEvent::Kind::Received, id, current, Delivery::Unreliable};
@@ -131,9 +138,7 @@ private:
         return TransportEvent{.Type = TransportEvent::Kind::Disconnected, .Peer = id, .Cause = cause};
     }
 
-    bool IsPlugged(const End& end) const {
-        return !network.Unplugged && !(end.Remote && end.Remote->network.Unplugged);
-    }
+    bool IsPlugged(const End& end) const { return !network.IsCut() && !(end.Remote && end.Remote->network.IsCut()); }
     bool Chance(int percent) { return static_cast<int>(internet.random() % 100) < percent; }
 
     NetTime Arrival(const LinkQuality& quality) {

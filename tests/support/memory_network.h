@@ -18,6 +18,8 @@ struct LinkQuality {
 
 /// 150 ms round trip, 30 ms jitter, 5% loss, with duplicates and reordering.
 inline constexpr LinkQuality PoorLink{std::chrono::milliseconds{75}, std::chrono::milliseconds{30}, 5, 2};
+/// 300 ms round trip, ±50 ms, 20% loss, 1% duplicates, and reordering.
+inline constexpr LinkQuality BadLink{std::chrono::milliseconds{150}, std::chrono::milliseconds{25}, 20, 1};
 
 /// Machines joined by lossy links, in virtual time. The same calls always have the same outcome.
 class MemoryInternet {
@@ -45,11 +47,17 @@ public:
     std::unique_ptr<Transport> Listen(std::string_view address, int maxPeers) override;
     std::unique_ptr<Transport> Open(int maxPeers) override;
 
+    /// Nothing gets in or out for this long from now: a dark spell.
+    void GoDark(NetTime duration) { DarkUntil = Now() + duration; }
+    bool IsCut() const { return Unplugged || Now() < DarkUntil; }
+
     LinkQuality Quality;
     /// The address that a server sees this machine's connections come from. Empty gives each machine its own.
     std::string Host;
-    /// While set, nothing gets in or out; reliable messages wait, and connections time out as real ones do.
+    /// While set, and until DarkUntil, nothing gets in or out; reliable messages and new connections wait, and
+    /// connections time out as real ones do.
     bool Unplugged = false;
+    NetTime DarkUntil{};
 
 private:
     friend class MemoryTransport;

@@ -10,9 +10,10 @@ TestClient::TestClient(TestServer& testServer, LinkQuality quality, const UserKe
     : Machine{testServer.Internet, quality}, Key{key}, server{testServer} {
     Restart();
     frames = server.OnFrame.Subscribe([this] {
-        if (Frozen) return;
+        const NetTime now = server.Internet.Now();
+        if (Frozen || now - lastFrameAt < FrameTime - TestServer::FrameTime / 2) return;
         Client->Service();
-        Runner.Update(std::chrono::duration<float>{TestServer::FrameTime}.count());
+        Runner.Update(std::chrono::duration<float>{now - std::exchange(lastFrameAt, now)}.count());
     });
     drops = Runner.OnPluginDisconnect.Subscribe([this](const std::string& reason) { DropReason = reason; });
 }

@@ -32,6 +32,8 @@ public:
     std::shared_ptr<MatchmakingClient> Client;
     SimRunner Runner;
     bool Frozen = false;  ///< The app runs no frames.
+    /// Its frames are this long, and each runs with the first of the server's after it is due.
+    NetTime FrameTime = TestServer::FrameTime;
 
     std::optional<DisconnectCause> Disconnected;
     std::optional<ReturnCode> Refusal;
@@ -56,6 +58,7 @@ private:
     Subscription callbacks;
     Subscription frames;
     Subscription drops;
+    NetTime lastFrameAt{};
 };
 
 }  // namespace romp

@@ -6,6 +6,11 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr NetTime AcknowledgeInterval = 30ms;
+/// A slow frame makes several ticks fall due at once. Each has a packet of its own, and each packet holds all the input
+/// that is not yet acknowledged, so a lost packet or two cost nothing.
+constexpr int MostPacketsPerFlush = 4;
+/// Ticks that arrive after a lost one wait for it, up to this far ahead.
+constexpr int MostTicksAhead = 256;
 /// Far more than a relay's history, so only a hostile server gets there.
 constexpr size_t MaxWaitingBytes = 64 << 20;
 constexpr int LastPossibleTick = 1 << 30;
@@ -44,7 +49,7 @@ void MatchConnection::AddInput(int tick, const RawInput& input) {
     if (unacknowledged.size() == InputPacket::MaxInputs) unacknowledged.pop_front();
     unacknowledged.push_back(input);
     lastInputTick = tick;
-    hasNewInput = true;
+    ++newInputs;
 }
 
 bool MatchConnection::Submit(Submission submission) {
@@ -55,13 +60,14 @@ void MatchConnection::ReportChecksum(int tick, uint64_t checksum) { Send(Checksu
 
 void MatchConnection::Flush() {
     const NetTime now = Age();
-    if (std::exchange(hasNewInput, false) || now - sentAt >= AcknowledgeInterval) {
+    const int packets = std::min(std::exchange(newInputs, 0), MostPacketsPerFlush);
+    if (packets > 0 || now - sentAt >= AcknowledgeInterval) {
         sentAt = now;
-        Send(InputPacket{.ReceivedTick = receivedTick,
-                         .SentAtMs = static_cast<uint32_t>(now / 1ms),
-                         .FirstTick = lastInputTick + 1 - static_cast<int>(unacknowledged.size()),
-                         .Inputs = {unacknowledged.begin(), unacknowledged.end()}},
-             Delivery::Unreliable);
+        const InputPacket packet{.ReceivedTick = receivedTick,
+                                 .SentAtMs = static_cast<uint32_t>(now / 1ms),
+                                 .FirstTick = lastInputTick + 1 - static_cast<int>(unacknowledged.size()),
+                                 .Inputs = {unacknowledged.begin(), unacknowledged.end()}};
+        for (int sent = 0; sent < std::max(packets, 1); ++sent) Send(packet, Delivery::Unreliable);
     }
     client->link.Flush();
 }
@@ -94,13 +100,25 @@ void MatchConnection::Handle(const TickPacket& packet) {
     while (!unacknowledged.empty() && std::ssize(unacknowledged) > stillWanted) unacknowledged.pop_front();
 
     ByteView rest = packet.Records;
-    for (int tick = packet.FirstTick; tick <= receivedTick + 1 && !rest.empty(); ++tick) {
+    for (int64_t tick = packet.FirstTick; !rest.empty(); ++tick) {
         const auto record = PopRecord(rest);
         if (!record || recordBytes > MaxWaitingBytes || tick >= LastPossibleTick) return Drop(DamagedData);
-        if (tick <= receivedTick) continue;
-        records.emplace_back(record->begin(), record->end());
-        recordBytes += sizeof(Bytes) + record->size();
-        receivedTick = tick;
+        if (tick == receivedTick + 1) {
+            records.emplace_back(record->begin(), record->end());
+            recordBytes += sizeof(Bytes) + record->size();
+            receivedTick = static_cast<int>(tick);
+        } else if (tick > receivedTick && tick <= receivedTick + MostTicksAhead &&
+                   ahead.try_emplace(static_cast<int>(tick), record->begin(), record->end()).second) {
+            recordBytes += sizeof(Bytes) + record->size();
+        }
+    }
+    for (auto next = ahead.begin(); next != ahead.end() && next->first <= receivedTick + 1; next = ahead.erase(next)) {
+        if (next->first == receivedTick + 1) {
+            records.push_back(std::move(next->second));
+            receivedTick = next->first;
+        } else {
+            recordBytes -= sizeof(Bytes) + next->second.size();
+        }
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <map>
 
 #include "platform/net/relay/matchmaking_client.h"
 #include "platform/net/relay/tick_pacer.h"
@@ -36,7 +37,7 @@ public:
     /// False when it is too long, or the connection is gone.
     bool Submit(Submission submission);
     void ReportChecksum(int tick, uint64_t checksum);
-    /// Sends new input at once, and otherwise an acknowledgement now and then. Call it once a frame.
+    /// Sends a packet for each tick of new input, and otherwise an acknowledgement now and then. Call it once a frame.
     void Flush();
     /// Nothing is sent or received afterwards.
     void Leave();
@@ -59,13 +60,14 @@ private:
     std::optional<std::string> dropReason;
 
     std::deque<Bytes> records;
-    size_t recordBytes = 0;
+    std::map<int, Bytes> ahead;  ///< Beyond a tick that has not arrived.
+    size_t recordBytes = 0;      ///< Of both.
     int receivedTick = 0;
     RelayedTick taken;
 
     std::deque<RawInput> unacknowledged;
     int lastInputTick = 0;
-    bool hasNewInput = false;
+    int newInputs = 0;  ///< Since the last Flush.
     NetTime sentAt{};
 };
 

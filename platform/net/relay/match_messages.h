@@ -33,7 +33,8 @@ struct JoinMatch {
     ROMP_FIELDS(ClientId, Terms, SnapshotTick, Spectate)
 };
 
-/// Sent unreliably, about once a tick. Like every request it names no slot: it counts for its sender's own.
+/// Sent unreliably, once for each tick that falls due, and otherwise now and then as an acknowledgement. Like every
+/// request it names no slot: it counts for its sender's own.
 struct InputPacket {
     static constexpr size_t MaxInputs = 30;
 
@@ -78,7 +79,8 @@ struct MatchJoined {
     ROMP_FIELDS(Terms, StartTick, ConfirmedTick, Slot)
 };
 
-/// Sent unreliably every tick, with all the ticks that the client has not acknowledged. A backlog comes reliably.
+/// Sent unreliably every other tick, with the last few ticks, and now and then with those that the client still lacks
+/// from further back. A backlog comes reliably.
 struct TickPacket {
     int32_t FirstTick = 0;
     Bytes Records;

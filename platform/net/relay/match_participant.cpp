@@ -14,6 +14,16 @@ constexpr size_t BacklogChunkBytes = 32 << 10;
 /// Holds back the rest of a backlog from a client that is paused or slow.
 constexpr size_t MaxBacklogInFlightBytes = 512 << 10;
 constexpr size_t MaxWaitingSubmissions = 256;
+/// A packet goes out every this many ticks, with the ticks of the last few packets, so that each tick goes out in
+/// several packets and losing a couple in a row costs nothing. Sending every tick that the client has not acknowledged
+/// would make the packets grow with the round trip; sending one every tick would spend as much again on headers.
+constexpr int TicksPerPacket = 2;
+constexpr int PacketsPerTick = 3;
+/// The client's acknowledgements are a round trip old, but they move on with every packet that it gets unless it lacks
+/// a tick. When they have stood still for this many packets, the ticks that it lacks are sent again; and not again
+/// before the answer to that can have come back.
+constexpr int RepairAfter = 4;
+constexpr int RepairAgainAfter = 12;
 
 }  // namespace
 
@@ -34,10 +44,19 @@ bool MatchParticipant::Feed(const TickHistory& history) {
         Send(std::move(backlog));
     }
 
+    const int last = history.Last().Tick;
+    if (last - lastPacketTick < TicksPerPacket) return true;
+    lastPacketTick = last;
+    int first = std::max(next, last - TicksPerPacket * PacketsPerTick + 1);
+    if (std::exchange(lastFedFrom, next) != next) packetsSinceRepair = 0;
+    if (++packetsSinceRepair > RepairAfter && first > next) {
+        first = next;
+        packetsSinceRepair = RepairAfter - RepairAgainAfter;
+    }
     TickPacket packet{
-        .FirstTick = next, .InputTick = inputTick, .ClockOffsetMs = std::exchange(clockOffsetMs, std::nullopt)};
-    if (history.BytesFrom(next) <= MaxUnreliableRecordBytes)
-        history.Copy(next, MaxUnreliableRecordBytes, packet.Records);
+        .FirstTick = first, .InputTick = inputTick, .ClockOffsetMs = std::exchange(clockOffsetMs, std::nullopt)};
+    if (history.BytesFrom(first) <= MaxUnreliableRecordBytes)
+        history.Copy(first, MaxUnreliableRecordBytes, packet.Records);
     Send(std::move(packet), Delivery::Unreliable);
     return true;
 }
@@ -61,10 +80,12 @@ bool MatchParticipant::Receive(const Submission& submission) {
     return true;
 }
 
-RelayedSlot MatchParticipant::Confirm(int tick, const RawInput& previous) {
+RelayedSlot MatchParticipant::Confirm(int tick, const RawInput& previous, int mostRepeated) {
     const EarlyInput& sent = inputs[tick % MaxTicksAhead];
     const bool inTime = sent.Tick == tick;
-    RelayedSlot slot{.Present = true, .Replaced = !inTime, .Input = inTime ? sent.Input : previous.Repeated()};
+    missedInARow = inTime ? 0 : missedInARow + 1;
+    const RawInput stand = missedInARow <= mostRepeated ? previous.Repeated() : RawInput{};
+    RelayedSlot slot{.Present = true, .Replaced = !inTime, .Input = inTime ? sent.Input : stand};
     if (!submissions.empty()) {
         slot.Submitted = std::move(submissions.front());
         submissions.pop_front();

@@ -23,8 +23,9 @@ public:
     void Receive(const InputPacket& packet, int confirmedTick, NetTime matchTime);
     /// False when it is too long or too many are waiting.
     bool Receive(const Submission& submission);
-    /// What the slot does in a tick whose deadline has come.
-    RelayedSlot Confirm(int tick, const RawInput& previous);
+    /// What the slot does in a tick whose deadline has come. A missing input is repeated for at most `mostRepeated`
+    /// ticks in a row, to bridge lost packets; after that a player who has gone quiet stands still.
+    RelayedSlot Confirm(int tick, const RawInput& previous, int mostRepeated);
 
     PeerId Peer;
     std::string UserId;
@@ -47,6 +48,10 @@ private:
     std::optional<int32_t> clockOffsetMs;
     int receivedTick = 0;
     int sentReliablyTick = 0;
+    int lastPacketTick = 0;
+    int lastFedFrom = 0;
+    int packetsSinceRepair = 0;  ///< Or since the client's acknowledgement last moved on.
+    int missedInARow = 0;
 };
 
 }  // namespace romp

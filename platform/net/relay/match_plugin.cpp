@@ -16,6 +16,8 @@ constexpr NetTime LeadIn = 500ms;
 /// Covers noticing a lost connection, and the life of the client's snapshot.
 constexpr int RejoinSeconds = 60;
 constexpr int VoteSeconds = 2;
+/// A player whose input stops coming runs on for this long, and then stands still.
+constexpr NetTime LongestRepetition = 300ms;
 
 }  // namespace
 
@@ -156,7 +158,8 @@ void MatchPlugin::ConfirmNextTick() {
     RelayedTick tick{.Tick = previous.Tick + 1, .PlayerCount = terms.PlayerCount};
     for (MatchParticipant& participant : participants) {
         if (!participant.Slot || seats[*participant.Slot].OwesAbsentTick) continue;
-        tick.Slots[*participant.Slot] = participant.Confirm(tick.Tick, previous.Slots[*participant.Slot].Input);
+        tick.Slots[*participant.Slot] = participant.Confirm(tick.Tick, previous.Slots[*participant.Slot].Input,
+                                                            LongestRepetition * terms.TickRate / 1s);
     }
     for (Seat& seat : seats) seat.OwesAbsentTick = false;
     history->Append(tick);

@@ -157,6 +157,14 @@ bool MatchmakingClient::Handle(const RoomChange& change) {
     return true;
 }
 
+bool MatchmakingClient::Handle(const MasterSwitched& notice) {
+    const RoomPlayer* master = room ? room->FindPlayer(notice.MasterActorNumber) : nullptr;
+    if (!master) return false;
+    room->MasterActorNumber = master->ActorNumber;
+    Notify(&MatchmakingCallbacks::OnMasterClientSwitched, *master);
+    return true;
+}
+
 bool MatchmakingClient::Handle(const RoomEvent& event) {
     if (!room) return false;
     Notify(&MatchmakingCallbacks::OnEvent, event);

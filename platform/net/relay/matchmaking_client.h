@@ -100,6 +100,7 @@ private:
     bool Handle(const PlayerPropertiesChanged& notice);
     bool Handle(const RoomChange& change);
     bool Handle(const RoomEvent& event);
+    bool Handle(const MasterSwitched& notice);
 
     template <class Callback, class... Arguments>
     void Notify(Callback callback, const Arguments&... arguments) {

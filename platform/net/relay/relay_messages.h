@@ -71,8 +71,15 @@ struct PlayerPropertiesChanged {
     ROMP_FIELDS(ActorNumber, Changes)
 };
 
+/// The master has gone quiet, and another player has taken over while it may yet come back.
+struct MasterSwitched {
+    int32_t MasterActorNumber = 0;
+
+    ROMP_FIELDS(MasterActorNumber)
+};
+
 /// From the relay to a client.
 using RelayNotice = OneOf<MatchNotice, RoomEntered, EntryRefused, PlayerEntered, PlayerLeft, PlayerPropertiesChanged,
-                          RoomChange, RoomEvent>;
+                          RoomChange, RoomEvent, MasterSwitched>;
 
 }  // namespace romp

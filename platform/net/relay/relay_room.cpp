@@ -139,6 +139,7 @@ void RelayRoom::Update() {
         if (match) match->ReleaseSlot(member.UserId);
         return true;
     });
+    HandOverFromQuietMaster();
     if (!match) return;
     const auto master = std::ranges::find(members, state.MasterActorNumber, &Member::ActorNumber);
     match->Update(master == members.end() ? 0 : master->Peer, PlayerCount(), state.MaxPlayers);
@@ -150,6 +151,26 @@ std::optional<PeerId> RelayRoom::MasterWhoDidNotStart() const {
     const auto master = std::ranges::find(members, state.MasterActorNumber, &Member::ActorNumber);
     if (master == members.end() || master->Peer == 0) return std::nullopt;
     return master->Peer;
+}
+
+void RelayRoom::HandOverFromQuietMaster() {
+    const auto master = std::ranges::find(members, state.MasterActorNumber, &Member::ActorNumber);
+    if (master == members.end() || master->Peer == 0 || gateway.SilenceOf(master->Peer) <= QuietPeerSilence) return;
+    for (const RoomPlayer& player : state.Players) {
+        const auto heir = std::ranges::find(members, player.ActorNumber, &Member::ActorNumber);
+        if (heir == master || heir->Peer == 0 || gateway.SilenceOf(heir->Peer) > QuietPeerSilence) continue;
+        state.MasterActorNumber = player.ActorNumber;
+        Broadcast(MasterSwitched{player.ActorNumber});
+        Log::Info("Room {}: actor {} is master while actor {} is quiet", state.Name, player.ActorNumber,
+                  master->ActorNumber);
+        return;
+    }
+}
+
+std::optional<PeerId> RelayRoom::ActivePeerOf(const std::string& userId) const {
+    const auto member = std::ranges::find(members, userId, &Member::UserId);
+    if (member == members.end() || member->Peer == 0) return std::nullopt;
+    return member->Peer;
 }
 
 void RelayRoom::Broadcast(const RelayNotice& notice, PeerId except) {

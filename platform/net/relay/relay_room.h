@@ -5,6 +5,11 @@
 
 namespace romp {
 
+/// A connection that has said nothing for this long is taken as gone for what cannot wait for its time-out: a master
+/// holding up the room's countdown gives way, and the same user's rejoin replaces it. It may only be passing through a
+/// dark spell, so it is not dropped.
+inline constexpr NetTime QuietPeerSilence = std::chrono::milliseconds{1200};
+
 /// One room on the relay, with its match. Rooms share nothing.
 class RelayRoom {
 public:
@@ -30,6 +35,8 @@ public:
 
     const std::string CreatorUserId;
     const std::string CreatorHost;
+    /// The connection on which the user is in the room, if any.
+    std::optional<PeerId> ActivePeerOf(const std::string& userId) const;
     /// When the room goes unless someone comes back; never while someone is connected.
     NetTime ExpiresAt() const { return PlayerCount() == 0 ? emptySince + emptyRoomTtl : NetTime::max(); }
 
@@ -44,6 +51,7 @@ private:
     };
 
     std::optional<ReturnCode> RefusalOfNewcomer() const;
+    void HandOverFromQuietMaster();
     void Change(RoomChange change);
     void Broadcast(const RelayNotice& notice, PeerId except = 0);
 

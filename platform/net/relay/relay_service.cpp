@@ -81,6 +81,10 @@ std::optional<ReturnCode> RelayService::Enter(PeerId peer, Client& client, const
         room = CreateRoom(peer, request);
         if (!room) return request.Mode == EntryMode::Create ? ReturnCode::ServerFull : ReturnCode::NoRandomMatchFound;
     }
+    // A restarted game comes back before the old connection has timed out; while that is quiet, the rejoin replaces it.
+    const auto old = request.Mode == EntryMode::Rejoin ? room->ActivePeerOf(client.UserId) : std::nullopt;
+    if (old && *old != peer && gateway.SilenceOf(*old) > QuietPeerSilence)
+        gateway.Disconnect(*old, DisconnectCause::TimedOut);
     const auto refusal = room->Enter(peer, client.UserId, request);
     if (!refusal) client.Room = room;
     return refusal;

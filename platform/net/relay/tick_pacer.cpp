@@ -10,7 +10,9 @@ constexpr double Smoothing = 0.05;
 /// One hiccup, of the link or of a frame, moves an estimate by no more than this would.
 constexpr double LargestSurpriseSeconds = 0.1;
 constexpr double JitterMargin = 2.5;
-/// Lets the next packet make up for a lost one.
+/// Input goes out with frames, and a lost packet is made up for by the next frame's: this many lost in a row cost
+/// nothing.
+constexpr double LostPacketsCovered = 2;
 constexpr double SpareTicks = 1;
 constexpr double CorrectionPerSecond = 2;
 constexpr double LargestSpeedChange = 0.25;
@@ -35,7 +37,7 @@ std::optional<double> TickPacer::Advance(NetTime now) {
     if (!offsetSeconds) return std::nullopt;
 
     // A tick's input leaves with the first frame after its time has come, which can be a whole frame late.
-    const double margin = frameSeconds + JitterMargin * jitterSeconds;
+    const double margin = (1 + LostPacketsCovered) * frameSeconds + JitterMargin * jitterSeconds;
     const double target = (Seconds(now) + *offsetSeconds + margin) * tickRate + SpareTicks;
     const double step = elapsed * tickRate;
     const double behind = position ? target - (*position + step) : 0;

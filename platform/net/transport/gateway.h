@@ -58,6 +58,7 @@ public:
     /// The machine that the peer connected from; empty where the transport sets no limits by address.
     const std::string& HostOf(PeerId id) const { return peers.at(id).Host; }
     const std::string& UserOf(PeerId id) const { return peers.at(id).UserId; }
+    NetTime SilenceOf(PeerId peer) { return transport.SilenceOf(peer); }
 
     const NetClock& Clock() const { return clock; }
     size_t PeerCount() const { return peers.size(); }

@@ -71,6 +71,8 @@ public:
 
     /// While on, connections survive without Poll being called. Reliable messages are kept, the others dropped.
     virtual void SetKeepAlive(bool on) = 0;
+    /// How long nothing at all has come from the peer; zero for one that is gone.
+    virtual NetTime SilenceOf(PeerId peer) = 0;
     virtual uint16_t Port() const = 0;
     /// Names the machine that a peer connected from, for limits by address. Empty where such limits would not be fair,
     /// as for the peers of a listener on loopback.

@@ -1,6 +1,7 @@
 #include "platform/net/transport/udp_network.h"
 
 #include <enet/enet.h>
+#include <enet/time.h>
 #include <fmt/core.h>
 
 #include <algorithm>
@@ -26,6 +27,11 @@ constexpr size_t MaxPeersFromOneAddress = 64;
 constexpr size_t MaxUnacknowledgedBytes = 4 << 20;
 constexpr size_t MaxBytesKeptWhileAway = 4 << 20;
 constexpr auto KeepAliveInterval = 50ms;
+/// A quiet peer still sends this often, so that a few datagrams lost in a row never look like silence.
+constexpr enet_uint32 PingIntervalMs = 200;
+/// ENet doubles the wait before each resend of a reliable message without a limit, and gives up on a peer when one
+/// wait grows past its time-out: a message lost five times in a row would end a connection that is only lossy.
+constexpr enet_uint32 LongestResendWaitMs = 1000;
 constexpr enet_uint32 SweepIntervalMs = 250;
 /// Pings, repeats and the like never become messages, so only the transport can see a flood of them.
 constexpr enet_uint32 MaxBytesBetweenSweeps = 512 << 10;
@@ -48,20 +54,45 @@ std::optional<ENetAddress> Resolve(std::string_view text) {
 
 bool IsLoopback(const ENetAddress& address) { return ENET_NET_TO_HOST_32(address.host) >> 24 == 127; }
 
+/// ENet reports its own time-out as code 0, so a cause travels as its value plus one.
+enet_uint32 CodeOf(DisconnectCause cause) { return static_cast<enet_uint32>(cause) + 1; }
+
 DisconnectCause ReadCause(enet_uint32 code) {
-    const auto cause = static_cast<DisconnectCause>(code);
+    if (code == 0) return DisconnectCause::TimedOut;
+    const auto cause = static_cast<DisconnectCause>(code - 1);
     return IsDeclared(cause) ? cause : DisconnectCause::ClosedByServer;
 }
 
-/// ENet refuses an oversized message without a word, and its sender would go on repeating it. This sees each datagram
-/// first, and counts such a one as a flood.
-int ChargeForOversizedMessage(ENetHost* host, ENetEvent* /*event*/) {
+/// When the peer was last heard from, by any datagram at all: pings, acknowledgements and repeats count as life.
+struct Hearing {
+    enet_uint32 LastHeardMs = 0;
+};
+
+/// Sees each datagram before ENet does, and notes the sender's life. A listener also charges an oversized message as a
+/// flood: ENet refuses one without a word, and its sender would go on repeating it.
+template <bool Listening>
+int InspectDatagram(ENetHost* host, ENetEvent* /*event*/) {
     const DatagramSummary datagram = SummariseDatagram({host->receivedData, host->receivedDataLength});
-    if (datagram.LongestMessage <= host->maximumPacketSize || datagram.PeerIndex >= host->peerCount) return 0;
+    if (datagram.PeerIndex >= host->peerCount) return 0;
     ENetPeer& peer = host->peers[datagram.PeerIndex];
-    if (peer.address.host == host->receivedAddress.host && peer.address.port == host->receivedAddress.port)
+    if (peer.address.host != host->receivedAddress.host || peer.address.port != host->receivedAddress.port) return 0;
+    static_cast<Hearing*>(peer.data)->LastHeardMs = host->serviceTime;
+    if (Listening && datagram.LongestMessage > host->maximumPacketSize)
         peer.incomingDataTotal = MaxBytesBetweenSweeps + 1;
     return 0;
+}
+
+/// Bounds the waits of ENet's resends; see LongestResendWaitMs.
+void LimitResendWaits(ENetPeer& peer) {
+    ENetList& sent = peer.sentReliableCommands;
+    if (enet_list_empty(&sent)) return;
+    for (ENetListIterator node = enet_list_begin(&sent); node != enet_list_end(&sent); node = enet_list_next(node)) {
+        auto& command = *reinterpret_cast<ENetOutgoingCommand*>(node);
+        command.roundTripTimeout = std::min(command.roundTripTimeout, LongestResendWaitMs);
+    }
+    const auto& first = *reinterpret_cast<const ENetOutgoingCommand*>(enet_list_begin(&sent));
+    const enet_uint32 due = first.sentTime + first.roundTripTimeout;
+    if (ENET_TIME_LESS(due, peer.nextTimeout)) peer.nextTimeout = due;
 }
 
 struct PacketDeleter {
@@ -73,7 +104,8 @@ public:
     UdpTransport(ENetHost* created, bool accepts) : host{created}, listening{accepts}, links(created->peerCount) {
         host->maximumPacketSize = MaxMessageBytes(Delivery::Reliable);
         host->maximumWaitingData = (listening ? 2 : 8) * host->maximumPacketSize;
-        if (listening) host->intercept = ChargeForOversizedMessage;
+        host->intercept = listening ? InspectDatagram<true> : InspectDatagram<false>;
+        for (size_t index = 0; index < links.size(); ++index) host->peers[index].data = &links[index];
     }
 
     ~UdpTransport() override {
@@ -131,6 +163,13 @@ public:
         }
     }
 
+    NetTime SilenceOf(PeerId id) override {
+        const std::scoped_lock lock{mutex};
+        const ENetPeer* peer = Find(id);
+        if (!peer) return {};
+        return std::chrono::milliseconds{ENET_TIME_DIFFERENCE(enet_time_get(), LinkOf(*peer).LastHeardMs)};
+    }
+
     uint16_t Port() const override { return host->address.port; }
 
     std::string HostOf(PeerId id) override {
@@ -146,10 +185,9 @@ public:
     uint64_t SentBytes() const override { return sentBytes; }
 
 private:
-    struct Link {
+    struct Link : Hearing {
         PeerId Id = 0;
         bool Established = false;
-        enet_uint32 LastHeardMs = 0;
         size_t UnacknowledgedBytes = 0;
     };
 
@@ -166,13 +204,19 @@ private:
     }
 
     Link& Adopt(ENetPeer& peer) {
-        // Silence is judged in Sweep: ENet's own check backs off with its resends, and so can be twice as late.
+        // Silence is judged in Sweep, by every datagram; ENet's own check, which counts only acknowledgements, is a
+        // backstop against a peer that keeps talking but never acknowledges.
         enet_peer_timeout(&peer, 0, 2 * TimeoutMs, 2 * TimeoutMs);
-        return LinkOf(peer) = {.Id = ++serial << IndexBits | peer.incomingPeerID, .LastHeardMs = enet_time_get()};
+        enet_peer_ping_interval(&peer, PingIntervalMs);
+        Link& link = LinkOf(peer);
+        link = {};
+        link.Id = ++serial << IndexBits | peer.incomingPeerID;
+        link.LastHeardMs = enet_time_get();
+        return link;
     }
 
     void Drop(ENetPeer& peer, DisconnectCause cause) {
-        enet_peer_disconnect_now(&peer, static_cast<enet_uint32>(cause));
+        enet_peer_disconnect_now(&peer, CodeOf(cause));
         LinkOf(peer).Id = 0;
     }
 
@@ -216,7 +260,6 @@ private:
                                          ENET_PEER_PACKET_THROTTLE_SCALE, 0);
             pending.push_back({{.Type = TransportEvent::Kind::Connected, .Peer = link.Id}});
         } else if (event.type == ENET_EVENT_TYPE_RECEIVE) {
-            link.LastHeardMs = host->serviceTime;
             Pending& added = pending.emplace_back();
             added.Packet.reset(event.packet);
             added.Event = {
@@ -243,7 +286,8 @@ private:
         for (ENetPeer& peer : std::span{host->peers, host->peerCount}) {
             const Link& link = LinkOf(peer);
             if (link.Id == 0) continue;
-            const bool silent = std::min(now - link.LastHeardMs, now - peer.lastReceiveTime) > TimeoutMs;
+            LimitResendWaits(peer);
+            const bool silent = ENET_TIME_DIFFERENCE(now, link.LastHeardMs) > TimeoutMs;
             const bool floods = listening && std::exchange(peer.incomingDataTotal, 0) > MaxBytesBetweenSweeps;
             if (!silent && !floods && link.UnacknowledgedBytes <= MaxUnacknowledgedBytes) continue;
             const auto silence = link.Established ? DisconnectCause::TimedOut : DisconnectCause::ServerUnreachable;

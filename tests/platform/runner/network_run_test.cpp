@@ -30,10 +30,11 @@ struct Peer : TestClient {
 
 /// Every peer is on a poor link, and all must agree on every verified tick.
 struct OnlineRun : testing::Test {
-    explicit OnlineRun(const NetServerOptions& options = {}) : server{options} {}
+    explicit OnlineRun(const NetServerOptions& options = {}, LinkQuality quality = PoorLink)
+        : server{options}, link{quality} {}
 
     Peer& Enter() {
-        Peer& peer = peers.emplace_back(server, PoorLink);
+        Peer& peer = peers.emplace_back(server, link);
         EXPECT_TRUE(peer.EnterAnyRoom());
         checksums.Watch(peer.Runner);
         return peer;
@@ -79,9 +80,15 @@ struct OnlineRun : testing::Test {
     }
 
     TestServer server;
+    LinkQuality link;
     std::deque<Peer> peers;
     ChecksumLog checksums;
     std::mt19937 random{3};
+};
+
+/// 300 ms round trip, ±50 ms, 20% loss.
+struct OnABadLink : OnlineRun {
+    OnABadLink() : OnlineRun{{}, BadLink} {}
 };
 
 TEST_F(OnlineRun, SixPeersAgreeLoseNoCommandAndSeeTheirOwnInputAtOnce) {
@@ -347,6 +354,95 @@ TEST_F(OnlineRunWithShortHistory, TakesNoNewcomersButStillASnapshot) {
     EXPECT_EQ(std::exchange(player.DropReason, {}), "The match has run too long to be joined");
     Play(player, withSnapshot);
     ExpectInStep(player, peers[0]);
+}
+
+TEST_F(OnABadLink, InputAtSeventeenFramesASecondArrivesInTimeAndTheTicksCostLittle) {
+    StartMatch(6);
+    // Some frames take twice as long as others.
+    const Subscription frames = server.OnFrame.Subscribe([this] {
+        for (Peer& peer : peers) peer.FrameTime = std::chrono::milliseconds{40 + random() % 40};
+    });
+    const Subscription input = ChangeInputAtRandom(10);
+    server.Run(5s);
+    int inputs = 0, replaced = 0;
+    const Subscription flags = peers[0].Runner.OnTickVerified.Subscribe([&](const SimFrame& frame) {
+        for (const Peer& peer : peers) {
+            ++inputs;
+            replaced += IsFlagSet(frame.GetPlayerInputFlags(peer.Slot()), InputFlags::ReplacedByServer);
+        }
+    });
+    const uint64_t sentBefore = server.Server->SentBytes();
+
+    constexpr auto Played = 60s;
+    server.Run(Played);
+
+    EXPECT_GT(inputs, 6 * 3500);
+    EXPECT_LT(replaced, inputs / 50) << "98% arrive in time";
+    // Every datagram also has about 48 bytes of headers, and a client gets some 70 of them a second.
+    const double perClientPerSecond = double(server.Server->SentBytes() - sentBefore) / 6 / (Played / 1s);
+    EXPECT_LT(perClientPerSecond + 70 * 48, 12'000);
+    for (const Peer& peer : peers) EXPECT_THAT(peer.ChecksumErrors, testing::IsEmpty());
+}
+
+TEST_F(OnABadLink, APlayerDarkForFiveSecondsStandsStillAndComesBackButOneDarkForFifteenIsDroppedAndTold) {
+    StartMatch(2);
+    Peer& dark = peers[1];
+    const PlayerSlot slot = dark.Slot();
+    dark.Player.Step = 1;
+    server.Run(2s);
+
+    dark.Machine.GoDark(5s);
+    server.Run(1s);
+    const int sum = peers[0].ScoreOf(slot).Sum;
+    server.Run(4s);
+    EXPECT_EQ(peers[0].ScoreOf(slot).Sum, sum) << "the others see it standing still";
+    EXPECT_GT(dark.Runner.SecondsSinceVerifiedTick(), 4.5);
+    EXPECT_LT(peers[0].Runner.SecondsSinceVerifiedTick(), 0.5);
+    ExpectInStep(dark, peers[0]);
+    EXPECT_LT(dark.Runner.SecondsSinceVerifiedTick(), 0.5);
+    EXPECT_FALSE(dark.Disconnected);
+    EXPECT_EQ(peers[0].ScoreOf(slot).Disconnects, 0);
+
+    dark.Machine.GoDark(15s);
+    server.Run(15s);
+    EXPECT_EQ(dark.Disconnected, DisconnectCause::TimedOut);
+    EXPECT_FALSE(peers[0].Disconnected);
+    EXPECT_EQ(peers[0].ScoreOf(slot).Disconnects, 1);
+}
+
+TEST_F(OnABadLink, ADarkSpellOfTwoSecondsInAnyPhaseDropsNobody) {
+    Peer& master = Enter();
+    Peer& dark = peers.emplace_back(server, link);
+    checksums.Watch(dark.Runner);
+    const auto darkFor2s = [&] { dark.Machine.GoDark(2s); };
+
+    darkFor2s();
+    ASSERT_TRUE(dark.Connect()) << "connecting";
+    dark.Client->Disconnect();
+    server.Run(1s);
+    dark.Disconnected.reset();
+    ASSERT_TRUE(dark.Client->Connect(TestServer::Settings(), "Tester"));
+    server.Run(400ms);
+    darkFor2s();
+    ASSERT_TRUE(server.RunUntil([&] { return dark.Client->IsConnected() || dark.Disconnected; }));
+    ASSERT_TRUE(dark.EnterAnyRoom()) << "in the handshake";
+    darkFor2s();
+    server.Run(3s);
+    ASSERT_TRUE(dark.Client->InRoom()) << "in the waiting room";
+
+    master.StartRun(Game::Parameters());
+    dark.StartRun(Game::Parameters());
+    darkFor2s();
+    ASSERT_TRUE(server.RunUntil([&] { return dark.Runner.HasGame() || dark.Runner.HasGameStartTimedOut(); }));
+    EXPECT_FALSE(dark.Runner.HasGameStartTimedOut()) << "loading";
+    server.Run(2s);
+    darkFor2s();
+    server.Run(2s);
+    ExpectInStep(dark, master);
+
+    EXPECT_FALSE(master.Disconnected || dark.Disconnected || dark.DropReason);
+    EXPECT_EQ(master.ScoreOf(dark.Slot()).Disconnects, 0);
+    EXPECT_THAT(master.Heard, testing::Not(testing::Contains("left 2")));
 }
 
 }  // namespace

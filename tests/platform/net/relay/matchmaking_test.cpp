@@ -76,22 +76,40 @@ TEST(Matchmaking, TheNextPlayerTakesOverWhenTheMasterLeaves) {
     EXPECT_EQ(third.Client->CurrentRoom()->CustomProperties.Get<bool>("STARTED"), true);
 }
 
-TEST(Matchmaking, ARestartedGameGetsItsPlaceBackWithinItsTenRetries) {
+TEST(Matchmaking, AMasterWhoGoesDarkHandsTheRoomOnWithinTwoSecondsAndHearsOfItOnReturn) {
+    TestServer server;
+    TestClient master{server, BadLink}, second{server, BadLink}, third{server, BadLink};
+    ASSERT_TRUE(master.EnterAnyRoom() && second.EnterAnyRoom() && third.EnterAnyRoom());
+
+    master.Machine.GoDark(3s);
+    ASSERT_TRUE(server.RunUntil([&] { return second.Client->IsMasterClient(); }, 2s));
+    EXPECT_TRUE(second.Client->RaiseEvent({111, 9}, EventReceivers::Others));
+    ASSERT_TRUE(server.RunUntil([&] { return master.Client->CurrentRoom()->MasterActorNumber == 2; }, 5s));
+
+    EXPECT_TRUE(master.Client->InRoom());
+    EXPECT_FALSE(master.Client->IsMasterClient());
+    EXPECT_THAT(third.Heard, ElementsAre("master 2", "event 111=9"));
+    EXPECT_THAT(master.Heard, testing::Contains("master 2"));
+}
+
+TEST(Matchmaking, ARestartedGameGetsItsPlaceBackByRejoiningOnceTheOldConnectionIsQuiet) {
     TestServer server;
     TestClient other{server}, player{server};
     player.Client->SetLocalPlayerProperties({{"Skin", "robot"}});
     ASSERT_TRUE(other.EnterAnyRoom() && player.EnterAnyRoom());
 
     player.Restart();
+    const NetTime restarted = server.Internet.Now();
     ASSERT_TRUE(player.Connect());
-    int retries = 0;
-    for (; !player.AwaitRoom(player.Client->RejoinRoom(RoomOf(other))); ++retries) {
-        ASSERT_EQ(player.Refusal, ReturnCode::PlayerStillActive);
-        ASSERT_LT(retries, 10);
-        server.Run(1s);
-    }
+    EXPECT_FALSE(player.AwaitRoom(player.Client->RejoinRoom(RoomOf(other))));
+    EXPECT_EQ(player.Refusal, ReturnCode::PlayerStillActive) << "the old connection may still be in use";
+    server.Run(QuietPeerSilence);
+    EXPECT_FALSE(player.AwaitRoom(player.Client->JoinRoom(RoomOf(other))));
+    EXPECT_EQ(player.Refusal, ReturnCode::PlayerStillActive);
+    ASSERT_TRUE(player.AwaitRoom(player.Client->RejoinRoom(RoomOf(other))));
+    EXPECT_LT(server.Internet.Now() - restarted, ConnectionTimeout / 2);
 
-    EXPECT_GT(retries, 0);
+    EXPECT_THAT(other.Heard, ElementsAre("entered 2", "left 2", "entered 2"));
     EXPECT_EQ(player.Client->LocalPlayer().ActorNumber, 2);
     EXPECT_EQ(player.Client->LocalPlayer().CustomProperties.Get<std::string>("Skin"), "robot");
 }

@@ -126,7 +126,8 @@ struct BareUdpPeer : UdpLoopback {
             meanwhile();
             return Hears(ENET_EVENT_TYPE_DISCONNECT);
         }));
-        EXPECT_EQ(static_cast<DisconnectCause>(event.data), DisconnectCause::TooMuchTraffic);
+        EXPECT_EQ(static_cast<DisconnectCause>(event.data - 1), DisconnectCause::TooMuchTraffic)
+            << "a cause travels as its value plus one";
         bystander->ChangeRoom({.MaxPlayers = 3});
         EXPECT_TRUE(RunUntil([&] { return bystander->CurrentRoom()->MaxPlayers == 3; }));
     }
