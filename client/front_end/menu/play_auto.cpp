@@ -29,13 +29,13 @@ void PlayAuto::Start() {
 
 void PlayAuto::StartTutorialAutomatically() {
     if (!Config().GetBool("tutorial_auto_start", true)) return;
-    Log::Info("Playing the obstacle course");
     TryStartTutorial("auto_tuturial_level_start");
 }
 
 bool PlayAuto::TryStartTutorial(std::string_view event) {
     if (!UIConnect::IsPlayerFirstLogin()) return false;
     UIConnect::SetPlayerFirstLogin(false);
+    Log::Info("Playing the obstacle course");
     levelManager->ConnectOnFirstLogin();
     AnalyticsManager::ReportEvent(event);
     return true;

@@ -19,6 +19,9 @@ std::vector<std::string> Cards(MenuGame& game) {
 }
 
 TEST(AutomaticPlay, OnlyTheFirstLaunchOpensTheTutorial) {
+    int saidToPlay = 0;
+    const Subscription logging = Log::OnMessage().Subscribe(
+        [&](LogLevel, std::string_view line) { saidToPlay += line == "Playing the obstacle course"; });
     const TemporaryFolder data;
     {
         MenuGame game{{.Data = &data}};
@@ -28,11 +31,13 @@ TEST(AutomaticPlay, OnlyTheFirstLaunchOpensTheTutorial) {
         ASSERT_TRUE(game.AwaitsScene("L0_Tutorial"));
         EXPECT_FALSE(Scenes().IsOpen(MenuScene));
         EXPECT_EQ(game.Reported("auto_tuturial_level_start"), 1);
+        EXPECT_EQ(saidToPlay, 1);
     }
     MenuGame restarted{{.Data = &data}};
     restarted.Launch();
     restarted.RunFor(3);
     EXPECT_EQ(Scenes().ActiveSceneName(), MenuScene);
+    EXPECT_EQ(saidToPlay, 1);
 }
 
 TEST(AutomaticPlay, WithoutTheAutomaticStartTheFirstPressOpensTheTutorial) {
