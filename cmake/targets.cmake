@@ -30,6 +30,8 @@ function(romp_tests name folder)
     if(TARGET ${name})
         # Test bodies take longer to optimise than to run.
         target_compile_options(${name} PRIVATE -O0)
-        gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES)
+        # Disabled cases are the long runs that `./test --all` starts by name; ctest would only list them as not run.
+        gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
+                             TEST_FILTER -*DISABLED_*)
     endif()
 endfunction()
