@@ -6,6 +6,7 @@
 #include "platform/engine/tween/property_tweens.h"
 #include "platform/sim/frame/sim_frame.h"
 #include "platform/views/sim_events.h"
+#include "simulation/model/game_init_data.h"
 #include "simulation/model/globals.h"
 
 namespace romp {
@@ -31,8 +32,9 @@ void StartCountdownView::Start() {
 void StartCountdownView::OnCameraAnimationEndedOrStopped() {
     const SimFrame* frame = DefaultRunner().Verified();
     if (isCountdown || !frame || frame->PlayerCount() < 2) return;
-    // Whoever joins a match that is under way waits for nobody, and gets no countdown to take the label away.
-    if (frame->Global<GameGlobals>().GameController.State >= GameState::Running) return;
+    // Only the countdown takes the label away again, and only a level that waits for everyone counts down. Whoever
+    // joins such a match once it is under way waits for nobody either.
+    if (!GetGameInitData(*frame).WaitAllPlayersReady || MatchState(*frame) >= GameState::Running) return;
     PlayTween(*this, FadeTo(*waitingForOtherPlayersLabel, 1, FadeSeconds));
 }
 

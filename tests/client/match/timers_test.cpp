@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
+#include "client/match/camera/camera_timeline_controller.h"
 #include "client/match/timers/game_timer_views.h"
+#include "tests/client/front_end/menu_game.h"
 #include "tests/client/match/small_match.h"
 #include "tests/support/test_server.h"
 
@@ -11,7 +13,10 @@ constexpr const char* Start = R"({"Position": [0, 0.1, 0], "SpawnPoint": {}})";
 constexpr const char* Timers = R"({"Canvas": {}, "Children": [{"Template": "hud/MatchTimer"},
     {"GameTimerHud": {"TimerText": "Worked"}, "Children": [{"Name": "Worked", "Label": {}}]}]},)";
 
-float AlphaOf(SmallMatch& game, std::string_view label) { return game.Object(label).Find<Label>()->Tint.A; }
+constexpr Vector2 OnTheLevel{600, 400};
+constexpr PadAxisEvent StickForward{PadAxis::LeftY, 1};
+
+float AlphaOf(TestEngine& game, std::string_view label) { return game.Object(label).Find<Label>()->Tint.A; }
 
 TEST(Countdown, CountsToTheGoWordAndLeaves) {
     SmallMatch game{FlatGround(Start, R"("WaitAllPlayersReady": true)")};
@@ -41,6 +46,38 @@ TEST(Countdown, OnlyAMatchThatHasNotBegunSaysThatItWaitsForOthers) {
         first.Tap({600, 400});
         first.RunFor(0.3);
         EXPECT_EQ(AlphaOf(first, "WaitingLabel"), waits ? 1 : 0);
+    }
+}
+
+TEST(Countdown, TheFoundryOnlineWaitsForNobodyHoweverItsIntroEnds) {
+    const std::vector<std::pair<const char*, std::function<void(MenuGame&)>>> endings{
+        {"waited out", [](MenuGame&) {}},
+        {"a click", [](MenuGame& game) { game.Click(OnTheLevel); }},
+        {"a finger", [](MenuGame& game) { game.TouchDown(OnTheLevel); }},
+        {"a move key", [](MenuGame& game) { game.Hold(Key::W); }},
+        {"the gamepad", [](MenuGame& game) { game.Send(StickForward); }},
+    };
+    for (const auto& [ending, endIntro] : endings) {
+        SCOPED_TRACE(ending);
+        TestServer server;
+        MenuGame game{{.Server = &server}, LevelSet::Shipped};
+        game.LaunchToMenu();
+        game.PressAndSettle("OnlineButton");
+        game.Screen.Press("L5_Foundry/NewGameButton");
+        // As the level appears, while the match has yet to see that nobody need be waited for.
+        ASSERT_TRUE(game.RunUntil([&] { return Scenes().Find<CameraTimelineController>(); }, 70));
+        ASSERT_EQ(MatchState(*DefaultRunner().Verified()), GameState::Start);
+        ASSERT_GE(DefaultRunner().Verified()->PlayerCount(), 2);
+        endIntro(game);
+
+        float mostShown = 0;
+        ASSERT_TRUE(game.RunUntil([&] {
+            mostShown = std::max(mostShown, AlphaOf(game, "WaitingLabel"));
+            return game.Screen.IsShown("StickBase") && MatchState(*DefaultRunner().Verified()) == GameState::Running;
+        }));
+        game.RunFor(1);
+        EXPECT_EQ(std::max(mostShown, AlphaOf(game, "WaitingLabel")), 0);
+        EXPECT_THAT(game.Logged.Errors, testing::IsEmpty());
     }
 }
 
