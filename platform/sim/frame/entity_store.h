@@ -1,17 +1,30 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstdlib>
 #include <memory>
 #include <tuple>
+#include <type_traits>
+#include <utility>
 
+#include "platform/sim/frame/bit_set.h"
 #include "platform/sim/frame/entity_handle.h"
 #include "platform/sim/frame/sim_model.h"
 
 namespace romp {
 
 inline constexpr int MaxEntities = 1024;
+
+/// Entities by index.
+using EntitySet = BitSet<MaxEntities>;
+
+/// The entities whose placing components (see `PlacingComponent`) may have changed.
+struct MovedEntities {
+    EntitySet Noted;
+    bool All = false;  ///< Every entity may have, because the store has been copied or read.
+};
 
 /// A frame's entities, components and globals, as plain memory.
 ///
@@ -56,6 +69,21 @@ public:
         return MaxEntities;
     }
 
+    /// Notes, for `TakeMoved`, that a component is being handed out for writing.
+    template <class T>
+    void NoteWrite(int index) const {
+        if constexpr (PlacingComponent<T>) moved.Noted.Set(index);
+    }
+    /// What has been noted since the last call.
+    MovedEntities TakeMoved() const {
+        const MovedEntities taken = moved;
+        // Notes are only ever taken for indexes in use, unless `All` is set.
+        if (moved.All) moved.Noted.Words.fill(0);
+        std::fill_n(moved.Noted.Words.begin(), UsedGroups(), 0);
+        moved.All = false;
+        return taken;
+    }
+
     /// Calls `visit(index)` for each entity that has all the components and of which `wanted(components...)` holds.
     template <class... Components, class Predicate, class Visitor>
     void Select(Predicate wanted, Visitor visit) const {
@@ -69,6 +97,16 @@ public:
                 }
             }(&ComponentAt<Components>(group * 64)...);
             for (; chosen; chosen &= chosen - 1) visit(group * 64 + std::countr_zero(chosen));
+        }
+    }
+
+    /// Calls `visit(index)` for each entity of `among` that has all the components, by ascending index.
+    template <class... Components, class Visitor>
+    void ForEachAmong(const EntitySet& among, Visitor visit) const {
+        for (int group = 0; group < UsedGroups(); ++group) {
+            for (uint64_t left = among.Words[group] & Matches<Components...>(group); left; left &= left - 1) {
+                visit(group * 64 + std::countr_zero(left));
+            }
         }
     }
 
@@ -104,6 +142,8 @@ private:
     int usedIndexes = 0;  ///< Indexes from here on have never held an entity.
     std::array<Group, MaxEntities / 64> groups{};
     std::array<int32_t, MaxEntities> versions{};
+    // Marked through const references too, since that is how an `EntityRange` holds the store.
+    mutable MovedEntities moved{.All = true};
 };
 
 /// Walks the entities that have all the components, by ascending index, yielding each with its components. Entities
@@ -119,10 +159,22 @@ public:
         int Index;
 
         std::tuple<EntityHandle, Components&...> operator*() const {
+            NoteWrites();
             return {Store.HandleAt(Index), Store.ComponentAt<std::remove_const_t<Components>>(Index)...};
         }
-        void operator++() { Index = Next(Store, Index + 1); }
+        void operator++() {
+            // Once more on leaving, for what the loop's body wrote after a search that had taken the first note.
+            NoteWrites();
+            Index = Next(Store, Index + 1);
+        }
         bool operator==(End) const { return Index == MaxEntities; }
+
+    private:
+        void NoteWrites() const {
+            (..., [&] {
+                if constexpr (!std::is_const_v<Components>) Store.NoteWrite<Components>(Index);
+            }());
+        }
     };
     Iterator begin() const { return {store, Next(store, 0)}; }
     End end() const { return {}; }
@@ -132,6 +184,15 @@ public:
     template <class Predicate, class Visitor>
     void Select(Predicate wanted, Visitor visit) const {
         store.Select<std::remove_const_t<Components>...>(wanted, [&](int index) {
+            std::apply(visit, *Iterator{store, index});
+        });
+    }
+
+    /// Calls `visit(entity, components...)` for each entity of `among` that matches, by ascending index. The visitor
+    /// may not add or remove anything.
+    template <class Visitor>
+    void ForEachAmong(const EntitySet& among, Visitor visit) const {
+        store.ForEachAmong<std::remove_const_t<Components>...>(among, [&](int index) {
             std::apply(visit, *Iterator{store, index});
         });
     }
