@@ -1,25 +1,18 @@
 #include "platform/sim/frame/entity_grid.h"
 
+#include <algorithm>
+
 namespace romp {
 
-void EntityGrid::File(int index, const FixedVector2& center, Fixed reach) {
-    reach = Max(reach, 0);
-    const FixedVector2 extent{reach + Slack, reach + Slack};
-    if (!IsWithinLimit(center) || reach > Limit) {
-        if (!everywhere.IsSet(index)) Unfile(index);
-        everywhere.Set(index);
-        return;
-    }
-    const FixedVector2 tight{reach, reach};
-    if (filed.IsSet(index) && filedUnder[index].Covers(CellsBetween(center - tight, center + tight))) return;
-
-    const CellRange range = CellsBetween(center - extent, center + extent);
-    if (range.Count() > MostCellsFiled) {
-        if (!everywhere.IsSet(index)) Unfile(index);
-        everywhere.Set(index);
-        return;
-    }
+void EntityGrid::Refile(int index, const FixedVector2& center, Fixed reach) {
     Unfile(index);
+    usedWords = std::max(usedWords, index / 64 + 1);
+    const FixedVector2 extent{reach + Slack, reach + Slack};
+    const CellRange range = CellsBetween(center - extent, center + extent);
+    if (!IsWithinLimit(center) || reach > Limit || range.Count() > MostCellsFiled) {
+        everywhere.Set(index);
+        return;
+    }
     ForEachCell(range, [&](int cell) { cells[cell].Set(index); });
     filed.Set(index);
     filedUnder[index] = range;
@@ -35,6 +28,7 @@ void EntityGrid::Unfile(int index) {
 void EntityGrid::UnfileAll() {
     filed.ForEach([&](int index) { Unfile(index); });
     everywhere = {};
+    usedWords = 0;
 }
 
 EntitySet EntityGrid::Find(const FixedVector2& low, const FixedVector2& high) const {
@@ -43,9 +37,11 @@ EntitySet EntityGrid::Find(const FixedVector2& low, const FixedVector2& high) co
     if (!IsWithinLimit(low) || !IsWithinLimit(high) || high.X < low.X || high.Y < low.Y ||
         range.Count() > MostCellsSearched) {
         found.Words.fill(~uint64_t{0});
-    } else {
-        ForEachCell(range, [&](int cell) { found |= cells[cell]; });
+        return found;
     }
+    ForEachCell(range, [&](int cell) {
+        for (int word = 0; word < usedWords; ++word) found.Words[word] |= cells[cell].Words[word];
+    });
     return found;
 }
 

@@ -18,7 +18,14 @@ public:
     static constexpr Fixed Slack = 0.5_fx;
 
     /// Files an entity that reaches `reach` from `center` along X and along Z, unless its cells already cover that.
-    void File(int index, const FixedVector2& center, Fixed reach);
+    void File(int index, const FixedVector2& center, Fixed reach) {
+        // Most entities have moved less than a cell since they were last filed.
+        const FixedVector2 extent{reach, reach};
+        if (!filed.IsSet(index) || !IsWithinLimit(center) || !(reach >= 0 && reach <= Limit) ||
+            !filedUnder[index].Covers(CellsBetween(center - extent, center + extent))) {
+            Refile(index, center, Max(reach, 0));
+        }
+    }
     void Unfile(int index);
     void UnfileAll();
 
@@ -45,6 +52,8 @@ private:
         }
     };
 
+    void Refile(int index, const FixedVector2& center, Fixed reach);
+
     static bool IsWithinLimit(const FixedVector2& point) { return Abs(point.X) <= Limit && Abs(point.Y) <= Limit; }
     static CellRange CellsBetween(const FixedVector2& low, const FixedVector2& high) {
         return {static_cast<int32_t>(low.X.Raw >> CellBits), static_cast<int32_t>(low.Y.Raw >> CellBits),
@@ -60,6 +69,7 @@ private:
     std::array<EntitySet, Turn * Turn> cells;
     EntitySet filed;       ///< Those in `cells`, under `filedUnder`.
     EntitySet everywhere;  ///< Found by every search.
+    int usedWords = 0;     ///< Of the sets; beyond it, none holds an entity.
     std::array<CellRange, MaxEntities> filedUnder;
 };
 

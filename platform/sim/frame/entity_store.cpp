@@ -66,7 +66,7 @@ void EntityStore::ForEachComponent(Visitor visit) const {
 }
 
 void EntityStore::CopyFrom(const EntityStore& other) {
-    moved = {.All = true};
+    everyMoved = true;
     // Taking the larger of the two extents also wipes what only this store had.
     usedIndexes = std::max(usedIndexes, other.usedIndexes);
     std::copy_n(other.groups.begin(), UsedGroups(), groups.begin());
@@ -99,7 +99,7 @@ void EntityStore::Write(FrameWriter& writer) const {
 }
 
 void EntityStore::Read(FrameReader& reader) {
-    moved = {.All = true};
+    everyMoved = true;
     for (size_t type = 0; type < model.Globals.size(); ++type) model.Globals[type].Read(reader, globals[type]);
 
     const auto claimed = reader.Read<int32_t>();

@@ -20,12 +20,6 @@ inline constexpr int MaxEntities = 1024;
 /// Entities by index.
 using EntitySet = BitSet<MaxEntities>;
 
-/// The entities whose placing components (see `PlacingComponent`) may have changed.
-struct MovedEntities {
-    EntitySet Noted;
-    bool All = false;  ///< Every entity may have, because the store has been copied or read.
-};
-
 /// A frame's entities, components and globals, as plain memory.
 ///
 /// Every component type has a fixed place for every entity, so a component never moves, and one bit per entity says
@@ -72,16 +66,25 @@ public:
     /// Notes, for `TakeMoved`, that a component is being handed out for writing.
     template <class T>
     void NoteWrite(int index) const {
-        if constexpr (PlacingComponent<T>) moved.Noted.Set(index);
+        if constexpr (PlacingComponent<T>) moved.Set(index);
     }
-    /// What has been noted since the last call.
-    MovedEntities TakeMoved() const {
-        const MovedEntities taken = moved;
-        // Notes are only ever taken for indexes in use, unless `All` is set.
-        if (moved.All) moved.Noted.Words.fill(0);
-        std::fill_n(moved.Noted.Words.begin(), UsedGroups(), 0);
-        moved.All = false;
-        return taken;
+    /// Calls `visit(index)` for each entity noted since the last call that has all the components, by ascending index,
+    /// and forgets every note. False, calling nothing, if any entity may have changed unnoted, because the store has
+    /// been copied or read since.
+    template <class... Components, class Visitor>
+    bool TakeMoved(Visitor visit) const {
+        if (std::exchange(everyMoved, false)) {
+            moved = {};
+            return false;
+        }
+        // Only indexes in use are ever noted.
+        for (int group = 0; group < UsedGroups(); ++group) {
+            for (uint64_t left = std::exchange(moved.Words[group], 0) & Matches<Components...>(group); left;
+                 left &= left - 1) {
+                visit(group * 64 + std::countr_zero(left));
+            }
+        }
+        return true;
     }
 
     /// Calls `visit(index)` for each entity that has all the components and of which `wanted(components...)` holds.
@@ -142,8 +145,9 @@ private:
     int usedIndexes = 0;  ///< Indexes from here on have never held an entity.
     std::array<Group, MaxEntities / 64> groups{};
     std::array<int32_t, MaxEntities> versions{};
-    // Marked through const references too, since that is how an `EntityRange` holds the store.
-    mutable MovedEntities moved{.All = true};
+    // Noted through const references too, since that is how an `EntityRange` holds the store.
+    mutable EntitySet moved;
+    mutable bool everyMoved = true;
 };
 
 /// Walks the entities that have all the components, by ascending index, yielding each with its components. Entities
@@ -184,6 +188,15 @@ public:
     template <class Predicate, class Visitor>
     void Select(Predicate wanted, Visitor visit) const {
         store.Select<std::remove_const_t<Components>...>(wanted, [&](int index) {
+            std::apply(visit, *Iterator{store, index});
+        });
+    }
+
+    /// Calls `visit(entity, components...)` for each entity that matches and has been noted as moved (see
+    /// `EntityStore::TakeMoved`), and forgets all notes. False, calling nothing, if every entity may have moved.
+    template <class Visitor>
+    bool TakeMoved(Visitor visit) const {
+        return store.TakeMoved<std::remove_const_t<Components>...>([&](int index) {
             std::apply(visit, *Iterator{store, index});
         });
     }

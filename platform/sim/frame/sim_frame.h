@@ -216,10 +216,8 @@ public:
 
     // Searching for entities: derived from the state, never part of it
 
-    /// The entities of which a placing component (see `PlacingComponent`) has been handed out for writing since the
-    /// last call.
-    MovedEntities TakeMovedEntities() const { return entities.TakeMoved(); }
-    /// The physics keeps it up to date with `TakeMovedEntities`.
+    /// The physics keeps it up to date with `EntityRange::TakeMoved`, which hears of every entity of which a
+    /// placing component (see `PlacingComponent`) has been handed out for writing.
     EntityGrid& Grid() const { return grid; }
 
     // The frame as a whole

@@ -4,17 +4,16 @@ namespace romp {
 
 EntitySet EntitiesNear(const SimFrame& frame, const SimBounds& region) {
     EntityGrid& grid = frame.Grid();
-    // An entity that has lost its collider may stay filed: the search passes over it, and it is filed again if its
+    const auto file = [&grid](EntityHandle entity, const SimTransform& transform, const SimCollider& collider) {
+        grid.File(entity.Index, transform.Position.XZ(), collider.Shape.Reach);
+    };
+    // An entity that has lost its collider may stay filed: searches pass over it, and it is filed afresh if its
     // index comes back into use.
-    MovedEntities moved = frame.TakeMovedEntities();
-    if (moved.All) {
+    const auto placed = frame.Each<SimTransform, SimCollider>();
+    if (!placed.TakeMoved(file)) {
         grid.UnfileAll();
-        moved.Noted.Words.fill(~uint64_t{0});
+        for (auto [entity, transform, collider] : placed) file(entity, transform, collider);
     }
-    frame.Each<SimTransform, SimCollider>().ForEachAmong(
-        moved.Noted, [&](EntityHandle entity, const SimTransform& transform, const SimCollider& collider) {
-            grid.File(entity.Index, transform.Position.XZ(), collider.Shape.Reach);
-        });
     return grid.Find(region.Low.XZ(), region.High.XZ());
 }
 
