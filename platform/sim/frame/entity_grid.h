@@ -14,7 +14,8 @@ namespace romp {
 class EntityGrid {
 public:
     /// An entity is filed with this much room to spare, so that it is still found after a shorter move that no one
-    /// has noted (see `NoteWrite` in `EntityStore`).
+    /// has noted: one written through a reference that was taken before the last search and not in an `Each` walk
+    /// (see `EntityStore::NoteWrite`).
     static constexpr Fixed Slack = 0.5_fx;
 
     /// Files an entity that reaches `reach` from `center` along X and along Z, unless its cells already cover that.

@@ -217,7 +217,8 @@ public:
     // Searching for entities: derived from the state, never part of it
 
     /// The physics keeps it up to date with `EntityRange::TakeMoved`, which hears of every entity of which a
-    /// placing component (see `PlacingComponent`) has been handed out for writing.
+    /// placing component (see `PlacingComponent`) has been handed out for writing. A search changes it, so two threads
+    /// may not search one frame at once.
     EntityGrid& Grid() const { return grid; }
 
     // The frame as a whole
