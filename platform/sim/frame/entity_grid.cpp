@@ -13,7 +13,7 @@ void EntityGrid::Refile(int index, const FixedVector2& center, Fixed reach) {
         everywhere.Set(index);
         return;
     }
-    ForEachCell(range, [&](int cell) { cells[cell].Set(index); });
+    ForEachCell(range, [&](int cell) { cellWords[index / 64][cell] |= uint64_t{1} << index % 64; });
     filed.Set(index);
     filedUnder[index] = range;
 }
@@ -21,7 +21,7 @@ void EntityGrid::Refile(int index, const FixedVector2& center, Fixed reach) {
 void EntityGrid::Unfile(int index) {
     everywhere.Clear(index);
     if (!filed.IsSet(index)) return;
-    ForEachCell(filedUnder[index], [&](int cell) { cells[cell].Clear(index); });
+    ForEachCell(filedUnder[index], [&](int cell) { cellWords[index / 64][cell] &= ~(uint64_t{1} << index % 64); });
     filed.Clear(index);
 }
 
@@ -39,9 +39,9 @@ EntitySet EntityGrid::Find(const FixedVector2& low, const FixedVector2& high) co
         found.Words.fill(~uint64_t{0});
         return found;
     }
-    ForEachCell(range, [&](int cell) {
-        for (int word = 0; word < usedWords; ++word) found.Words[word] |= cells[cell].Words[word];
-    });
+    for (int word = 0; word < usedWords; ++word) {
+        ForEachCell(range, [&](int cell) { found.Words[word] |= cellWords[word][cell]; });
+    }
     return found;
 }
 

@@ -67,7 +67,9 @@ private:
         }
     }
 
-    std::array<EntitySet, Turn * Turn> cells;
+    /// A bit for each entity filed under each cell, by word of the entity's index and then by cell, so that a search
+    /// reads only the few words in use.
+    std::array<std::array<uint64_t, Turn * Turn>, MaxEntities / 64> cellWords{};
     EntitySet filed;       ///< Those in `cells`, under `filedUnder`.
     EntitySet everywhere;  ///< Found by every search.
     int usedWords = 0;     ///< Of the sets; beyond it, none holds an entity.
