@@ -17,11 +17,6 @@ struct BitSet {
     constexpr void Set(int index) { Words[index / 64] |= uint64_t{1} << index % 64; }
     constexpr void Clear(int index) { Words[index / 64] &= ~(uint64_t{1} << index % 64); }
 
-    constexpr BitSet& operator|=(const BitSet& other) {
-        for (size_t word = 0; word < Words.size(); ++word) Words[word] |= other.Words[word];
-        return *this;
-    }
-
     /// Calls `visit(index)` for each number in the set, in ascending order.
     template <class Visit>
     constexpr void ForEach(Visit visit) const {
