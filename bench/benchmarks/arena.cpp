@@ -42,7 +42,7 @@ class ArenaDriver final : public SimSystem {
 public:
     void Update(SimFrame& frame) override {
         int character = 0;
-        for (auto [entity, transform, input] : frame.Each<SimTransform, InputHolder>()) {
+        for (auto [entity, transform, input] : frame.Each<const SimTransform, InputHolder>()) {
             const FixedVector2 outward = transform.Position.XZ().Normalized();
             const Fixed astray = Dot(transform.Position.XZ(), outward) - CircleRadius(character);
             const bool jump = (frame.Number() + 5 * character++) % 90 == 0;

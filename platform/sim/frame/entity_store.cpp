@@ -66,6 +66,7 @@ void EntityStore::ForEachComponent(Visitor visit) const {
 }
 
 void EntityStore::CopyFrom(const EntityStore& other) {
+    everyMoved = true;
     // Taking the larger of the two extents also wipes what only this store had.
     usedIndexes = std::max(usedIndexes, other.usedIndexes);
     std::copy_n(other.groups.begin(), UsedGroups(), groups.begin());
@@ -98,6 +99,7 @@ void EntityStore::Write(FrameWriter& writer) const {
 }
 
 void EntityStore::Read(FrameReader& reader) {
+    everyMoved = true;
     for (size_t type = 0; type < model.Globals.size(); ++type) model.Globals[type].Read(reader, globals[type]);
 
     const auto claimed = reader.Read<int32_t>();

@@ -5,13 +5,19 @@
 #include <cstdlib>
 #include <memory>
 #include <tuple>
+#include <type_traits>
+#include <utility>
 
+#include "platform/sim/frame/bit_set.h"
 #include "platform/sim/frame/entity_handle.h"
 #include "platform/sim/frame/sim_model.h"
 
 namespace romp {
 
 inline constexpr int MaxEntities = 1024;
+
+/// Entities by index.
+using EntitySet = BitSet<MaxEntities>;
 
 /// A frame's entities, components and globals, as plain memory.
 ///
@@ -56,6 +62,30 @@ public:
         return MaxEntities;
     }
 
+    /// Notes, for `TakeMoved`, that a component is being handed out for writing.
+    template <class T>
+    void NoteWrite(int index) const {
+        if constexpr (PlacingComponent<T>) moved.Set(index);
+    }
+    /// Calls `visit(index)` for each entity noted since the last call that has all the components, by ascending index,
+    /// and forgets every note. False, calling nothing, if any entity may have changed unnoted, because the store has
+    /// been copied or read since.
+    template <class... Components, class Visitor>
+    bool TakeMoved(Visitor visit) const {
+        if (std::exchange(everyMoved, false)) {
+            moved = {};
+            return false;
+        }
+        // Only indexes in use are ever noted.
+        for (int group = 0; group < UsedGroups(); ++group) {
+            for (uint64_t left = std::exchange(moved.Words[group], 0) & Matches<Components...>(group); left;
+                 left &= left - 1) {
+                visit(group * 64 + std::countr_zero(left));
+            }
+        }
+        return true;
+    }
+
     /// Calls `visit(index)` for each entity that has all the components and of which `wanted(components...)` holds.
     template <class... Components, class Predicate, class Visitor>
     void Select(Predicate wanted, Visitor visit) const {
@@ -69,6 +99,16 @@ public:
                 }
             }(&ComponentAt<Components>(group * 64)...);
             for (; chosen; chosen &= chosen - 1) visit(group * 64 + std::countr_zero(chosen));
+        }
+    }
+
+    /// Calls `visit(index)` for each entity of `among` that has all the components, by ascending index.
+    template <class... Components, class Visitor>
+    void ForEachAmong(const EntitySet& among, Visitor visit) const {
+        for (int group = 0; group < UsedGroups(); ++group) {
+            for (uint64_t left = among.Words[group] & Matches<Components...>(group); left; left &= left - 1) {
+                visit(group * 64 + std::countr_zero(left));
+            }
         }
     }
 
@@ -104,6 +144,9 @@ private:
     int usedIndexes = 0;  ///< Indexes from here on have never held an entity.
     std::array<Group, MaxEntities / 64> groups{};
     std::array<int32_t, MaxEntities> versions{};
+    // Noted through const references too, since that is how an `EntityRange` holds the store.
+    mutable EntitySet moved;
+    mutable bool everyMoved = true;
 };
 
 /// Walks the entities that have all the components, by ascending index, yielding each with its components. Entities
@@ -119,10 +162,22 @@ public:
         int Index;
 
         std::tuple<EntityHandle, Components&...> operator*() const {
+            NoteWrites();
             return {Store.HandleAt(Index), Store.ComponentAt<std::remove_const_t<Components>>(Index)...};
         }
-        void operator++() { Index = Next(Store, Index + 1); }
+        void operator++() {
+            // Once more on leaving, for what the loop's body wrote after a search that had taken the first note.
+            NoteWrites();
+            Index = Next(Store, Index + 1);
+        }
         bool operator==(End) const { return Index == MaxEntities; }
+
+    private:
+        void NoteWrites() const {
+            (..., [&] {
+                if constexpr (!std::is_const_v<Components>) Store.NoteWrite<Components>(Index);
+            }());
+        }
     };
     Iterator begin() const { return {store, Next(store, 0)}; }
     End end() const { return {}; }
@@ -132,6 +187,24 @@ public:
     template <class Predicate, class Visitor>
     void Select(Predicate wanted, Visitor visit) const {
         store.Select<std::remove_const_t<Components>...>(wanted, [&](int index) {
+            std::apply(visit, *Iterator{store, index});
+        });
+    }
+
+    /// Calls `visit(entity, components...)` for each entity that matches and has been noted as moved (see
+    /// `EntityStore::TakeMoved`), and forgets all notes. False, calling nothing, if every entity may have moved.
+    template <class Visitor>
+    bool TakeMoved(Visitor visit) const {
+        return store.TakeMoved<std::remove_const_t<Components>...>([&](int index) {
+            std::apply(visit, *Iterator{store, index});
+        });
+    }
+
+    /// Calls `visit(entity, components...)` for each entity of `among` that matches, by ascending index. The visitor
+    /// may not add or remove anything.
+    template <class Visitor>
+    void ForEachAmong(const EntitySet& among, Visitor visit) const {
+        store.ForEachAmong<std::remove_const_t<Components>...>(among, [&](int index) {
             std::apply(visit, *Iterator{store, index});
         });
     }

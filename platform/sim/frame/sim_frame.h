@@ -9,6 +9,7 @@
 #include "platform/sim/assets/asset_database.h"
 #include "platform/sim/frame/bit_set.h"
 #include "platform/sim/frame/collections.h"
+#include "platform/sim/frame/entity_grid.h"
 #include "platform/sim/frame/entity_store.h"
 #include "platform/sim/frame/frame_events.h"
 #include "platform/sim/frame/frame_signals.h"
@@ -82,7 +83,9 @@ public:
     }
     template <class T>
     T* TryGet(EntityHandle entity) {
-        return Has<T>(entity) ? &entities.ComponentAt<T>(entity.Index) : nullptr;
+        if (!Has<T>(entity)) return nullptr;
+        entities.NoteWrite<T>(entity.Index);
+        return &entities.ComponentAt<T>(entity.Index);
     }
 
     template <class T>
@@ -92,7 +95,9 @@ public:
     }
     template <class T>
     T& Get(EntityHandle entity) {
-        return const_cast<T&>(std::as_const(*this).Get<T>(entity));
+        T& component = const_cast<T&>(std::as_const(*this).Get<T>(entity));
+        entities.NoteWrite<T>(entity.Index);
+        return component;
     }
 
     /// Leaves a component that is already there as it is. True when it was added.
@@ -209,6 +214,13 @@ public:
     /// False, with a warning, unless the bytes are a sound record.
     bool SetPlayerData(PlayerSlot player, ByteView record);
 
+    // Searching for entities: derived from the state, never part of it
+
+    /// The physics keeps it up to date with `EntityRange::TakeMoved`, which hears of every entity of which a
+    /// placing component (see `PlacingComponent`) has been handed out for writing. A search changes it, so two threads
+    /// may not search one frame at once.
+    EntityGrid& Grid() const { return grid; }
+
     // The frame as a whole
 
     /// The other frame must belong to the same match. Its events and commands are not copied.
@@ -247,6 +259,7 @@ private:
     std::array<std::shared_ptr<const Bytes>, MaxPlayers> playerData;  ///< Never changed in place, so copies share it.
     std::array<std::any, MaxPlayers> commands;
     FrameEvents events;
+    mutable EntityGrid grid;
 };
 
 template <class T>
@@ -259,6 +272,7 @@ bool SimFrame::Add(EntityHandle entity, const T& component) {
         }
     }
     entities.Mark(stateTypeId<T>, entity.Index);
+    entities.NoteWrite<T>(entity.Index);
     T& stored = *new (&entities.ComponentAt<T>(entity.Index)) T{component};
     Raise(OnComponentAdded<T>{entity, stored});
     return true;

@@ -28,6 +28,11 @@ inline int stateTypeId = -1;
 template <class T>
 concept SingletonComponent = requires { requires T::IsSingleton; };
 
+/// A component declares `static constexpr bool PlacesEntity = true` when it says where an entity is or how far it
+/// reaches, so that the frame must note every entity of which it hands one out for writing (see `EntityGrid`).
+template <class T>
+concept PlacingComponent = requires { requires T::PlacesEntity; };
+
 /// What the frame needs to handle one type of component or global without knowing it; made from its field list.
 struct StateType {
     std::string_view Name;

@@ -7,6 +7,8 @@ namespace romp {
 
 /// Where an entity is, in world space.
 struct SimTransform {
+    static constexpr bool PlacesEntity = true;
+
     FixedVector3 Position;
     FixedQuaternion Rotation = FixedQuaternion::Identity();
 

@@ -8,6 +8,8 @@ namespace romp {
 /// Gives an entity with a `SimTransform` a shape. Without a `SimBody` it is kinematic: it goes where the rules put
 /// it, and pushes characters and bodies out of its way.
 struct SimCollider {
+    static constexpr bool PlacesEntity = true;
+
     SimShape Shape;
     bool Enabled = true;
     bool IsTrigger = false;

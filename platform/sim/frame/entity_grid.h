@@ -1,0 +1,79 @@
+#pragma once
+
+#include "platform/sim/frame/entity_store.h"
+#include "platform/sim/math/fixed_vector.h"
+
+namespace romp {
+
+/// Finds the entities near an area of the world seen from above, so that a search looks only at what is near.
+///
+/// A frame keeps one beside its state and never in it: the physics files entities' colliders in it, brings it up to
+/// date before each search and then sieves what it finds exactly, so what a search finds is the same however the
+/// grid happens to be filled. The grid is a torus of square cells: cells a whole number of turns apart share their
+/// entities, so that a level of any size needs the same memory and costs at most a few false finds.
+class EntityGrid {
+public:
+    /// An entity is filed with this much room to spare, so that it is still found after a shorter move that no one
+    /// has noted: one written through a reference that was taken before the last search and not in an `Each` walk
+    /// (see `EntityStore::NoteWrite`).
+    static constexpr Fixed Slack = 0.5_fx;
+
+    /// Files an entity that reaches `reach` from `center` along X and along Z, unless its cells already cover that.
+    void File(int index, const FixedVector2& center, Fixed reach) {
+        // Most entities have moved less than a cell since they were last filed.
+        const FixedVector2 extent{reach, reach};
+        if (!filed.IsSet(index) || !IsWithinLimit(center) || !(reach >= 0 && reach <= Limit) ||
+            !filedUnder[index].Covers(CellsBetween(center - extent, center + extent))) {
+            Refile(index, center, Max(reach, 0));
+        }
+    }
+    void Unfile(int index);
+    void UnfileAll();
+
+    /// The entities filed under the cells that the rectangle from `low` to `high` touches, and perhaps some that are no
+    /// longer there; every index if the rectangle is too large to be worth looking through cell by cell.
+    EntitySet Find(const FixedVector2& low, const FixedVector2& high) const;
+
+private:
+    static constexpr int CellBits = Fixed::FractionBits + 2;  ///< A cell's side is 4 units.
+    static constexpr int Turn = 16;                           ///< Cells along each axis of the torus.
+    static constexpr int64_t MostCellsFiled = 16;             ///< A larger entity is filed everywhere.
+    static constexpr int64_t MostCellsSearched = 36;
+    /// Beyond this, along X or Z, an entity is filed everywhere and a search finds every entity, so that no sum
+    /// here can overflow.
+    static constexpr Fixed Limit = 1 << 20;
+
+    /// From the lowest to the highest, both included.
+    struct CellRange {
+        int32_t LowX = 0, LowZ = 0, HighX = 0, HighZ = 0;
+
+        int64_t Count() const { return (int64_t{HighX} - LowX + 1) * (int64_t{HighZ} - LowZ + 1); }
+        bool Covers(const CellRange& other) const {
+            return LowX <= other.LowX && LowZ <= other.LowZ && other.HighX <= HighX && other.HighZ <= HighZ;
+        }
+    };
+
+    void Refile(int index, const FixedVector2& center, Fixed reach);
+
+    static bool IsWithinLimit(const FixedVector2& point) { return Abs(point.X) <= Limit && Abs(point.Y) <= Limit; }
+    static CellRange CellsBetween(const FixedVector2& low, const FixedVector2& high) {
+        return {static_cast<int32_t>(low.X.Raw >> CellBits), static_cast<int32_t>(low.Y.Raw >> CellBits),
+                static_cast<int32_t>(high.X.Raw >> CellBits), static_cast<int32_t>(high.Y.Raw >> CellBits)};
+    }
+    template <class Visit>
+    static void ForEachCell(const CellRange& range, Visit visit) {
+        for (int32_t z = range.LowZ; z <= range.HighZ; ++z) {
+            for (int32_t x = range.LowX; x <= range.HighX; ++x) visit((z & (Turn - 1)) * Turn + (x & (Turn - 1)));
+        }
+    }
+
+    /// A bit for each entity filed under each cell, by word of the entity's index and then by cell, so that a search
+    /// reads only the few words in use.
+    std::array<std::array<uint64_t, Turn * Turn>, MaxEntities / 64> cellWords{};
+    EntitySet filed;       ///< Those in `cells`, under `filedUnder`.
+    EntitySet everywhere;  ///< Found by every search.
+    int usedWords = 0;     ///< Of the sets; beyond it, none holds an entity.
+    std::array<CellRange, MaxEntities> filedUnder;
+};
+
+}  // namespace romp

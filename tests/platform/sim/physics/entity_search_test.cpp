@@ -1,0 +1,81 @@
+#include <vector>
+
+#include "platform/sim/physics/solid_search.h"
+#include "tests/platform/sim/physics/playground.h"
+
+namespace romp {
+namespace {
+
+/// What a search near `region` must find: every entity's collider, looked at one by one.
+std::vector<EntityHandle> EveryEntityNear(const SimFrame& frame, const SimBounds& region) {
+    std::vector<EntityHandle> near;
+    for (auto [entity, transform, collider] : frame.Each<SimTransform, SimCollider>()) {
+        if (collider.Enabled && region.Grown(collider.Shape.Reach).Overlaps({transform.Position, transform.Position}))
+            near.push_back(entity);
+    }
+    return near;
+}
+
+std::vector<EntityHandle> EntitiesFoundNear(const SimFrame& frame, const SimBounds& region) {
+    std::vector<EntityHandle> found;
+    ForEachEntitySolidIn(frame, region, AllLayers, {},
+                         [&](const ColliderInfo& info, const Solid&) { found.push_back(info.Entity); });
+    return found;
+}
+
+// However the rules move, reshape, make and remove entities, and however far out they put them, a search finds the
+// same entities, in the same order, as looking at each.
+TEST(EntitySearch, FindsWhatLookingAtEveryEntityFinds) {
+    Playground ground{"{}"};
+    SimFrame& frame = *ground.Frame;
+    SimRandom random{19};
+    const auto somewhere = [&] { return random.Next(0, 20) == 0 ? AwkwardVector(random) : RandomVector(random, 60); };
+    const auto someShape = [&] {
+        return random.Next(0, 20) == 0 ? SimShape{ShapeKind::Sphere, {}, {}, AwkwardVector(random).X}
+                                       : SimShape::Sphere(random.Next(0.1_fx, 4_fx));
+    };
+    // Handles that a restored snapshot has made stale stay in the list: the frame ignores them.
+    std::vector<EntityHandle> entities;
+    for (int made = 0; made < 150; ++made) entities.push_back(ground.AddKinematic(somewhere(), {someShape()}));
+    Bytes snapshot = frame.Serialize();
+
+    for (int round = 0; round < 2000 && !testing::Test::HasFailure(); ++round) {
+        const EntityHandle some = entities[random.Next(0, static_cast<int>(entities.size()))];
+        switch (random.Next(0, 9)) {
+            case 0:
+                if (auto* transform = frame.TryGet<SimTransform>(some)) transform->Position = somewhere();
+                break;
+            case 1:
+                if (auto* collider = frame.TryGet<SimCollider>(some)) collider->Shape = someShape();
+                break;
+            case 2:
+                // As a rule that searches from each entity, and then moves it on.
+                for (auto [entity, transform] : frame.Each<SimTransform>()) {
+                    EntitiesFoundNear(frame, {transform.Position, transform.Position});
+                    transform.Position += RandomVector(random, 3);
+                }
+                break;
+            case 3: frame.Remove<SimCollider>(some); break;
+            case 4: frame.Set(some, SimCollider{someShape()}); break;
+            case 5:
+                frame.Destroy(some);
+                std::ranges::replace(entities, some, ground.AddKinematic(somewhere(), {someShape()}));
+                break;
+            case 6: snapshot = frame.Serialize(); break;
+            case 7: ASSERT_TRUE(frame.Deserialize(snapshot)); break;
+            default:
+                // A write through a reference taken before a search is seen, if it is a short one.
+                if (auto* transform = frame.TryGet<SimTransform>(some)) {
+                    EntitiesFoundNear(frame, {transform->Position, transform->Position});
+                    transform->Position += RandomVector(random, EntityGrid::Slack / 2);
+                }
+        }
+        const FixedVector3 corner = random.Next(0, 20) == 0 ? AwkwardVector(random) : RandomVector(random, 70);
+        const SimBounds region =
+            SimBounds::Between(corner, corner + RandomVector(random, random.Next(0, 10) == 0 ? 200 : 8));
+        ASSERT_EQ(EntitiesFoundNear(frame, region), EveryEntityNear(frame, region)) << "round " << round;
+    }
+}
+
+}  // namespace
+}  // namespace romp
