@@ -1,5 +1,6 @@
 #include "meta/customisation/owned_skins.h"
 
+#include "meta/services/damaged_record.h"
 #include "platform/engine/storage/json_record.h"
 
 namespace romp {
@@ -19,6 +20,18 @@ void Append(const std::vector<std::string>& skinNames) {
     StoreRecord(OwnedSkins::PurchasedItemsKey, owned);
 }
 
+/// A skin named in a text that could not be read was owned all the same, and granted before those listed now.
+void RestoreSetAside(PurchasedItemsData& owned) {
+    const std::vector<std::string> restored =
+        SalvageStrings(OwnedSkins::PurchasedItemsKey, "MeshName",
+                       [&](const std::string& name) { return owned.Find(name) != nullptr; });
+    if (restored.empty()) return;
+    std::vector<PurchasedItem> items;
+    for (const std::string& name : restored) items.push_back({name});
+    owned.Items.insert(owned.Items.begin(), items.begin(), items.end());
+    StoreRecord(OwnedSkins::PurchasedItemsKey, owned);
+}
+
 }  // namespace
 
 const PurchasedItem* PurchasedItemsData::Find(std::string_view skinName) const {
@@ -27,7 +40,9 @@ const PurchasedItem* PurchasedItemsData::Find(std::string_view skinName) const {
 }
 
 PurchasedItemsData OwnedSkins::GetPurchasedItemsData() {
-    return LoadRecord<PurchasedItemsData>(PurchasedItemsKey).value_or(PurchasedItemsData{});
+    PurchasedItemsData owned = LoadRecord<PurchasedItemsData>(PurchasedItemsKey).value_or(PurchasedItemsData{});
+    RestoreSetAside(owned);
+    return owned;
 }
 
 bool OwnedSkins::IsPurchased(std::string_view skinName) { return GetPurchasedItemsData().Find(skinName) != nullptr; }

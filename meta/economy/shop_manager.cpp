@@ -18,6 +18,12 @@ bool IsRunningSeason(std::string_view battlePassId) {
     return pass && pass->Database().battlePassID == battlePassId && !pass->HasEnded();
 }
 
+/// The flag of removed ads outlasts the shop's record of having sold their removal.
+bool HasAdsRemoval(const ShopItem& item) {
+    return item.itemCategory == ShopItemCategory::RemoveAd && item.itemType != ShopItemType::Consumable &&
+           Ads::Inst() && Ads::Inst()->IsPurchase();
+}
+
 void PurchaseSkin(const std::string& skinId) {
     OwnedSkins::PurchaseSkin(skinId);
     Log::Info("Skin purchased: {}", skinId);
@@ -84,7 +90,7 @@ void ShowMessage(const ShopItem& item, const LocalizedString& header, const Loca
 }  // namespace
 
 void ShopManager::BuyProduct(const ShopItem& item) {
-    if (IsPurchased(item)) return;
+    if (IsPurchased(item) || HasAdsRemoval(item)) return;
     Log::Info("Payment type: {}", EnumName(item.paymentType));
     CurrencyManager& currency = CurrencyManager::Instance();
     const int price = item.WholePrice();
@@ -108,6 +114,7 @@ bool ShopManager::IsPurchased(const ShopItem& shopItem) {
 
 ShopItemState ShopManager::Refresh(const ShopItem& item) {
     const bool isPurchased = IsPurchased(item);
+    if (HasAdsRemoval(item)) return ShopItemState::Purchased;
     if (item.itemCategory == ShopItemCategory::Skin) {
         if (OwnedSkins::PlayerHasSkin(item.skinMesh.Name)) return ShopItemState::Purchased;
         if (isPurchased) PurchaseSkin(item.skinMesh.Name);

@@ -23,7 +23,8 @@ public:
     std::vector<Asset<ShopItem>> shopItems;
     LocalizedString TermFreeString;
 
-    /// Grants and charges, or tells the player why not. A one-off item that is already bought is ignored.
+    /// Grants and charges, or tells the player why not. A one-off item that is already bought is ignored, and so
+    /// is a removal of ads that the player has.
     void BuyProduct(const ShopItem& item);
     static void InitializeUI() { OnStoreInitialized().Raise(); }
 

@@ -137,8 +137,8 @@ void CharacterCustomizationUI::LoadPurchasedItems() {
     if (owned.Items.empty()) return;
     for (Part& slot : parts.Parts) {
         for (Variant& variant : slot.Variants) {
-            const PurchasedItem* item = owned.Find(variant.Mesh.Name);
-            variant.IsPurchased = item && item->IsPurchased;
+            // Every writer stores true; a listed skin is owned whatever its flag says, or it would be sold again.
+            variant.IsPurchased = owned.Find(variant.Mesh.Name) != nullptr;
         }
     }
     Log::Info("Purchased items loaded: {}", Preferences().GetString(PurchasedItemsKey));

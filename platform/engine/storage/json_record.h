@@ -24,6 +24,9 @@ Record RecordFromText(std::string_view text) {
     return ReadJsonAs<Record>(Json::Parse(text, std::string{TypeName<Record>()}), RecordJson{});
 }
 
+/// Where LoadRecord keeps the text of `key` that it could not read. A later unreadable text replaces it.
+inline std::string SetAsideKey(std::string_view key) { return std::string{key} + ".unreadable"; }
+
 template <class Record>
 void StoreRecord(std::string_view key, const Record& record) {
     Preferences().SetString(key, RecordToText(record));
@@ -39,7 +42,7 @@ std::optional<Record> LoadRecord(std::string_view key) {
         return RecordFromText<Record>(text);
     } catch (const JsonError& error) {
         Log::Error("The saved \"{}\" cannot be read: {}", key, error.what());
-        Preferences().SetString(std::string{key} + ".unreadable", text);
+        Preferences().SetString(SetAsideKey(key), text);
         Preferences().SetString(key, "");
         return std::nullopt;
     }

@@ -114,6 +114,32 @@ TEST_F(Skins, ASkinIsGrantedOnce) {
               R"({"Items":[{"MeshName":"Body_Yellow_001","IsPurchased":true}]})");
 }
 
+TEST_F(Skins, AnUnreadableListLosesNoSkinThatItStillNames) {
+    const auto owned = [] {
+        std::vector<std::string> names;
+        for (const PurchasedItem& item : OwnedSkins::GetPurchasedItemsData().Items) names.push_back(item.MeshName);
+        return names;
+    };
+    OwnedSkins::PurchaseSkin("Hat_Cap_001");
+    OwnedSkins::PurchaseSkin("FullBody_Bee_001");
+    const std::string sound = Preferences().GetString("PurchasedItems");
+    for (
+        const std::string damage :
+        {R"({"Items":[{"MeshName":"Hat_Cap_001","IsPurchased":true},{"MeshName":"FullBody_Bee_001","IsPurch)",
+         R"({"Items":[{"MeshName":"Hat_Cap_001","IsPurchased":true},{"MeshName":"FullBody_Bee_001","IsPurchased":1}]})"}) {
+        Preferences().SetString("PurchasedItems", damage);
+        EXPECT_THAT(owned(), ElementsAre("Hat_Cap_001", "FullBody_Bee_001")) << damage;
+        EXPECT_EQ(Preferences().GetString("PurchasedItems"), sound);
+    }
+
+    // A list begun afresh after the damage was set aside, as before this was mended.
+    Preferences().SetString("PurchasedItems", R"({"Items":[{"MeshName":"Shoe_Boots_001","IsPurchased":true}]})");
+    OwnedSkins::PurchaseSkin("Hat_Top_001");
+    OwnedSkins::PurchaseSkin("FullBody_Bee_001");
+    EXPECT_THAT(owned(), ElementsAre("Hat_Cap_001", "FullBody_Bee_001", "Shoe_Boots_001", "Hat_Top_001"));
+    EXPECT_THAT(App.Logged.Errors, testing::Contains("Purchase already exists"));
+}
+
 TEST_F(Skins, FreeOffersRunOutWithoutRepeatingOrGivingAwayExclusives) {
     auto& selector = App.The<RandomFreeSkinSelector>();
     while (const VariantData* skin = selector.SelectRandomVariant()) {

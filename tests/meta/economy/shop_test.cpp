@@ -73,6 +73,35 @@ TEST_F(Shop, OneOffsAreChargedOnceAndRestoredWhenLost) {
     EXPECT_TRUE(BattlePassManager::Instance()->HasPremiumPass());
 }
 
+TEST_F(Shop, AnUnreadableRecordOfOneOffsSellsNothingTwice) {
+    Money().SetGems(120);
+    Buy("welcome_gift");
+    Buy("no_ads");
+    ASSERT_EQ(Preferences().GetString("LocalPurchasedItems"), R"({"itemIds":["welcome_gift","no_ads"]})");
+
+    struct Case {
+        std::string Damage;
+        bool NamesTheGift;
+    };
+    for (const auto& [damage, namesTheGift] :
+         {Case{R"({"itemIds":["welcome_gift","no_ads")", true},
+          Case{R"({"itemIds":["welcome_gift",7,"no_ads"]})", true}, Case{R"({"itemIds":["welcome_gift","no_a)", true},
+          Case{"{oops", false}}) {
+        Preferences().SetString("LocalPurchasedItems", damage);
+        Money().SetCoins(100);
+        // Ads stay removed whatever became of the shop's record.
+        EXPECT_EQ(ShopManager::Refresh(Item("no_ads")), ShopItemState::Purchased) << damage;
+        Buy("no_ads");
+        EXPECT_EQ(Money().LoadGems(), 0) << damage;
+        if (!namesTheGift) continue;
+        EXPECT_EQ(ShopManager::Refresh(Item("welcome_gift")), ShopItemState::Purchased) << damage;
+        Buy("welcome_gift");
+        EXPECT_EQ(Money().LoadCoins(), 100) << damage;
+        EXPECT_THAT(Preferences().GetString("LocalPurchasedItems"),
+                    testing::StartsWith(R"({"itemIds":["welcome_gift")"));
+    }
+}
+
 TEST_F(Shop, APassForAnEndedSeasonIsRefusedFreeOfCharge) {
     Money().SetGems(100);
     App.Date.Now = BattlePassManager::Instance()->Database().EndDate();

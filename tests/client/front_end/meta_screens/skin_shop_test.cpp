@@ -63,6 +63,16 @@ TEST_P(SkinShop, TwoDaysOfRewardsBuyAHatThatIsWornInAMatch) {
     EXPECT_THAT(SkinsOn(game->The<PlayerView>().Object()), ElementsAre("Hat_Cap_001", "Body_Yellow_001"));
 }
 
+TEST_P(SkinShop, AListedSkinIsOwnedWhateverItsFlagSays) {
+    Preferences().SetString("PurchasedItems", R"({"Items":[{"MeshName":"Hat_Cap_001","IsPurchased":false}]})");
+    Own(650, 0);
+    Choose("Hat", "Hat_Cap_001");
+    EXPECT_FALSE(Screen().IsShown("BuyForCoins"));
+    EXPECT_FALSE(Screen().IsShown("Hat_Cap_001/LockedImage"));
+    EXPECT_TRUE(Screen().IsShown("Hat_Cap_001/AppliedImage"));
+    EXPECT_EQ(Wallet(), "650 coins, 0 gems");
+}
+
 TEST_P(SkinShop, AnEliteSkinCostsGems) {
     Own(5000, 30);
     Choose("Hair", "Hair_Spikes_001");
