@@ -35,9 +35,14 @@ void MatchRun::Update(float seconds, bool paused) {
 
 void MatchRun::Send(size_t localPlayer, Submission submission) {
     Outbox& outbox = outboxes[localPlayer];
-    outbox.HasSentData = outbox.HasSentData || submission.IsPlayerData;
-    if (!outbox.HasSentData) return outbox.HeldCommands.push_back(std::move(submission));
+    if (!outbox.HasSentData && !submission.IsPlayerData) return outbox.HeldCommands.push_back(std::move(submission));
     Submit(localPlayers[localPlayer], std::move(submission));
+    ReleaseCommands(localPlayer);
+}
+
+void MatchRun::ReleaseCommands(size_t localPlayer) {
+    Outbox& outbox = outboxes[localPlayer];
+    outbox.HasSentData = true;
     for (Submission& held : std::exchange(outbox.HeldCommands, {})) Submit(localPlayers[localPlayer], std::move(held));
 }
 

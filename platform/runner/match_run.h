@@ -19,6 +19,9 @@ public:
     virtual void Stop() { callbacks = &unheard; }
     /// For the local player at this place of LocalPlayers. Commands wait until that player's data has gone.
     void Send(size_t localPlayer, Submission submission);
+    /// The player's data could not be sent. The commands that wait for it go now, and later ones at once: the
+    /// simulation refuses what needs the data, but a command that does not is never held up for ever.
+    void ReleaseCommands(size_t localPlayer);
 
     bool HasStarted() const { return started; }
     virtual bool HasStartTimedOut() const { return false; }

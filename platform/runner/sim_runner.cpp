@@ -65,6 +65,7 @@ void SimRunner::Send(std::optional<size_t> localPlayer, bool isPlayerData, std::
                  !run           ? "no match is running"
                  : !localPlayer ? "its player is not local"
                                 : "it is too large or of an unknown kind");
+    if (localPlayer && isPlayerData) run->ReleaseCommands(*localPlayer);
 }
 
 }  // namespace romp

@@ -52,7 +52,7 @@ public:
     bool IsLocal(PlayerSlot player) const;
 
     /// Data and commands take effect in order, one per tick, and are never predicted. A player's commands wait until
-    /// the player's data has been sent. What cannot be sent is dropped with a warning.
+    /// the player's data has been sent, or has failed to be. What cannot be sent is dropped with a warning.
     template <class Record>
     void SendPlayerData(PlayerSlot player, const Record& record) {
         Send(PlaceOf(player), true, Encode(record, MaxRecordBytes));

@@ -62,6 +62,19 @@ TEST_F(OfflineRun, WhatCannotBeSentIsDroppedWithAWarning) {
     EXPECT_EQ(log.Warnings.size(), 3);
 }
 
+TEST(OfflineRunWithoutData, DataThatCannotBeSentHoldsUpNoCommand) {
+    SimRunner runner;
+    runner.Start("", Game::Parameters());
+    runner.SendCommand(Game::CommandCount{1});
+    runner.Update(Tick);
+
+    runner.SendPlayerData(First, Game::PlayerData{std::string(MaxRecordBytes, 'x')});
+    runner.SendCommand(Game::CommandCount{1});
+    for (int frame = 0; frame < 4; ++frame) runner.Update(Tick);
+
+    EXPECT_EQ(Game::ScoreOf(runner.Verified(), First).BadCommands, 2) << "both reach the game, which refuses them";
+}
+
 TEST_F(OfflineRun, AnObserverMayStartAnotherRunAndHearsNoMoreOfTheOld) {
     std::vector<std::string> heard;
     const Subscription stepped = runner.Events.Subscribe<Game::EventStepped>([&](const Game::EventStepped&) {
