@@ -17,7 +17,7 @@ constexpr size_t KeptCheckedFrames = 4;
 
 NetworkRun::NetworkRun(RunCallbacks& listeners, const std::string& clientId, RunParameters runParameters)
     : MatchRun{listeners}, parameters{std::move(runParameters)} {
-    terms = {.PlayerCount = parameters.PlayerCount, .Config = parameters.Config};
+    terms = {.PlayerCount = parameters.PlayerCount, .Map = parameters.Map, .Config = parameters.Config};
     Build(!parameters.FrameData.empty());
     connection.emplace(parameters.Client,
                        JoinMatch{clientId, terms, verified->Number(), parameters.Mode == RunMode::Spectating});

@@ -19,6 +19,8 @@ struct RunParameters {
     RunMode Mode = RunMode::Local;
     /// The game's run-time configuration. Online, that and the player count of the room's master hold for everyone.
     Bytes Config;
+    /// Online: the room's map, which the relay holds the master to. CreateSimulation holds the master's Config to it.
+    int64_t Map = 0;
     int PlayerCount = 1;
     /// Throws for a configuration that it cannot serve.
     std::function<std::unique_ptr<Simulation>(ByteView config, int playerCount)> CreateSimulation;

@@ -2,13 +2,15 @@
 
 #include <cstdint>
 
+#include "platform/net/relay/match_messages.h"
+
 /// What the clients of one room tell each other through the relay.
 namespace romp {
 
 struct RoomProperty {
-    static constexpr const char* MapGuid = "MAP-GUID";    ///< A number. Matchmaking pairs equal ones.
-    static constexpr const char* HideRoom = "HIDE-ROOM";  ///< Whether the start ends matchmaking into the room.
-    static constexpr const char* Started = "STARTED";     ///< Present once the match is running.
+    static constexpr const char* MapGuid = RoomMapProperty;  ///< Matchmaking pairs equal ones.
+    static constexpr const char* HideRoom = "HIDE-ROOM";     ///< Whether the start ends matchmaking into the room.
+    static constexpr const char* Started = "STARTED";        ///< Present once the match is running.
 };
 
 struct PlayerProperty {

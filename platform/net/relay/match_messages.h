@@ -4,11 +4,15 @@
 
 namespace romp {
 
+/// The room property, a number, that says what the room plays. A match there starts only on terms of that `Map`.
+inline constexpr const char* RoomMapProperty = "MAP-GUID";
+
 /// What every peer of a match must agree on. The relay takes the master's and hands it to all.
 struct MatchTerms {
     int32_t TickRate = 0;
     int32_t PlayerCount = 0;
-    Bytes Config;  ///< The game's own; the relay does not read it.
+    int64_t Map = 0;  ///< The room's RoomMapProperty, 0 when it has none. The game holds its Config to it.
+    Bytes Config;     ///< The game's own; the relay does not read it.
 
     bool IsValid() const {
         return TickRate >= 1 && TickRate <= 120 && IsPlayerLimit(PlayerCount) && Config.size() <= Submission::MaxBytes;
@@ -18,10 +22,10 @@ struct MatchTerms {
     /// In all that the players of a room share. Each game picks a seed of its own for its configuration, and the
     /// master's is taken.
     bool IsLike(const MatchTerms& other) const {
-        return TickRate == other.TickRate && PlayerCount == other.PlayerCount;
+        return TickRate == other.TickRate && PlayerCount == other.PlayerCount && Map == other.Map;
     }
 
-    ROMP_FIELDS(TickRate, PlayerCount, Config)
+    ROMP_FIELDS(TickRate, PlayerCount, Map, Config)
 };
 
 struct JoinMatch {

@@ -53,14 +53,14 @@ void MatchPlugin::ReleaseSlot(const std::string& userId) {
     }
 }
 
-void MatchPlugin::Update(PeerId master, size_t playersInRoom, int roomSeats) {
+void MatchPlugin::Update(PeerId master, const RoomState& room) {
     if (!history) {
         MatchParticipant* leader = Find(master);
         if (!leader) return;
         const NetTime now = gateway.Clock().Now();
         if (!startDeadline) startDeadline = now + StartGrace;
-        if (participants.size() < playersInRoom && now < *startDeadline) return;
-        if (const auto refusal = RefuseTerms(*leader, roomSeats)) {
+        if (participants.size() < room.Players.size() && now < *startDeadline) return;
+        if (const auto refusal = RefuseTerms(*leader, room)) {
             startDeadline.reset();
             return Drop(*leader, *refusal);
         }
@@ -90,9 +90,12 @@ bool MatchPlugin::Join(PeerId peer, const std::string& userId, const JoinMatch& 
     return true;
 }
 
-std::optional<std::string> MatchPlugin::RefuseTerms(const MatchParticipant& master, int roomSeats) {
+std::optional<std::string> MatchPlugin::RefuseTerms(const MatchParticipant& master, const RoomState& room) {
     const MatchTerms& offered = master.Request.Terms;
-    if (offered.PlayerCount > roomSeats) return "The match has more places than the room";
+    if (offered.PlayerCount > room.MaxPlayers) return "The match has more places than the room";
+    // Players came for the map that the room named; the master may change it, but only in the room.
+    if (offered.Map != room.CustomProperties.Get<int64_t>(RoomMapProperty).value_or(0))
+        return "The match is not on the map of the room";
     // Each player's game made its clock and places from the room, so those who differ from most are wrong, or lie.
     // The master wins a tie, so that one other player cannot keep a match from starting.
     const auto askedFor = [&](const MatchTerms& terms) {

@@ -5,6 +5,7 @@
 
 #include "platform/net/relay/checksum_vote.h"
 #include "platform/net/relay/match_participant.h"
+#include "platform/net/relay/room.h"
 
 namespace romp {
 
@@ -21,8 +22,8 @@ public:
     /// The user is gone from the room for good, so a newcomer may have the slot.
     void ReleaseSlot(const std::string& userId);
     /// Starts the match once the master and, within reason, everyone else has asked; then confirms the ticks due. The
-    /// master's terms must fit the room, which has `roomSeats` places, and be those of most players who have asked.
-    void Update(PeerId master, size_t playersInRoom, int roomSeats);
+    /// master's terms must fit the room (its places and its map) and be those of most players who have asked.
+    void Update(PeerId master, const RoomState& room);
 
     bool CanBeReplayedFromStart() const { return !history || history->FirstTick() == 1; }
     bool HasStarted() const { return history.has_value(); }
@@ -39,7 +40,7 @@ private:
     bool Join(PeerId peer, const std::string& userId, const JoinMatch& request);
     /// Why the match cannot start with the master's terms, if it cannot. Players who asked for other terms are put
     /// out, and told why.
-    std::optional<std::string> RefuseTerms(const MatchParticipant& master, int roomSeats);
+    std::optional<std::string> RefuseTerms(const MatchParticipant& master, const RoomState& room);
     void Start(const MatchTerms& mastersTerms);
     void Admit(MatchParticipant& participant);
     std::optional<int> SeatFor(const std::string& userId) const;

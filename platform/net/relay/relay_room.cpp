@@ -142,7 +142,7 @@ void RelayRoom::Update() {
     HandOverFromQuietMaster();
     if (!match) return;
     const auto master = std::ranges::find(members, state.MasterActorNumber, &Member::ActorNumber);
-    match->Update(master == members.end() ? 0 : master->Peer, PlayerCount(), state.MaxPlayers);
+    match->Update(master == members.end() ? 0 : master->Peer, state);
     if (state.IsOpen && !match->CanBeReplayedFromStart()) Change({.IsOpen = false});
 }
 

@@ -42,7 +42,9 @@ void SmallMatch::JoinRoom(const std::string& nickName, const Properties& propert
     client->SetLocalPlayerProperties(properties);
     client->Connect(TestServer::Settings(), nickName);
     ASSERT_TRUE(RunUntil([&] { return client->IsConnected(); }));
-    client->JoinRandomOrCreateRoom({}, TestClient::MatchRoom());
+    RoomOptions room = TestClient::MatchRoom();
+    room.CustomProperties = {{RoomMapProperty, static_cast<int64_t>(AssetHandle::FromName("Test").Id)}};
+    client->JoinRandomOrCreateRoom({}, room);
     ASSERT_TRUE(RunUntil([&] { return client->InRoom(); }));
 }
 

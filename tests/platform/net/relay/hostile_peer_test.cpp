@@ -242,6 +242,26 @@ TEST_F(HostilePeer, AsMasterCannotStartAMatchOnTermsThatTheRoomDoesNotHave) {
     }
 }
 
+TEST_F(HostilePeer, AsMasterCanStartAMatchOnlyOnTheMapThatTheRoomNames) {
+    const MatchTerms onSix{.TickRate = 60, .PlayerCount = MaxPlayers, .Map = 6};
+    TestClient player{server};
+    ASSERT_TRUE(player.EnterAnyRoom());
+    honest.Client->ChangeRoom({.CustomProperties = {{RoomMapProperty, int64_t{5}}}});
+    {
+        // Even a player who agrees with the master came for the map that the room named.
+        MatchConnection playerMatch{player.Client, {.Terms = onSix}};
+        MatchConnection master{honest.Client, {.Terms = onSix}};
+        ASSERT_TRUE(
+            server.RunUntil([&] { return master.TakeDropReason() == "The match is not on the map of the room"; }, 10s));
+        EXPECT_FALSE(playerMatch.Joined());
+    }
+
+    honest.Client->ChangeRoom({.CustomProperties = {{RoomMapProperty, int64_t{6}}}});
+    MatchConnection playerMatch{player.Client, {.Terms = onSix}};
+    MatchConnection master{honest.Client, {.Terms = onSix}};
+    EXPECT_TRUE(server.RunUntil([&] { return master.Joined() && playerMatch.Joined(); }, 10s));
+}
+
 TEST_F(HostilePeer, CannotPassForAUserWhoseIdAndPublicKeyItKnows) {
     TestClient thief{server};
     thief.Client->SetUserId(honest.Client->UserId());
