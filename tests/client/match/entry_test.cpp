@@ -2,6 +2,7 @@
 
 #include "client/front_end/menu/ui_main.h"
 #include "client/match/entry/connection_manager.h"
+#include "client/match/entry/match_parameters.h"
 #include "client/match/entry/player_character_creator.h"
 #include "client/match/entry/player_data.h"
 #include "platform/engine/scene/object_template.h"
@@ -73,6 +74,22 @@ TEST(MatchEntry, ARecordTooLargeToSendLosesItsSkinAndThePlayerStillGetsReady) {
     EXPECT_EQ(std::pair(record->PlayerName, record->BodyId),
               std::pair(std::optional<std::string>{"Ann"}, std::optional<std::string>{}));
     EXPECT_THAT(game.Logged.Warnings, Contains(HasSubstr("skin of 8192 bytes is left out")));
+}
+
+TEST(MatchEntry, TheMastersConfigurationIsPlayedOnlyWhenItDiffersInNoMoreThanItsSeed) {
+    SmallMatch game;
+    const RuntimeConfig own{.Seed = 1, .Map = AssetRef<SimMap>::FromName("Test")};
+    const RunParameters parameters = MatchParameters(own);
+    const auto masters = [&](RuntimeConfig config) { return RuntimeConfig::ToByteArray(config); };
+    RuntimeConfig otherGame = own, otherMap = own, otherSeed = own;
+    otherGame.GameConfigData = AssetRef<GameControllerData>::FromName("Rules");
+    otherMap.Map = AssetRef<SimMap>::FromName("Elsewhere");
+    otherSeed.Seed = 2;
+
+    for (const Bytes& refused : {masters(otherGame), masters(otherMap), Bytes{1, 2, 3}})
+        EXPECT_THROW(parameters.CreateSimulation(refused, 2), std::invalid_argument);
+    EXPECT_NE(parameters.CreateSimulation(masters(otherSeed), 2), nullptr);
+    EXPECT_EQ(parameters.Map, static_cast<int64_t>(own.Map.Id));
 }
 
 TEST(MatchEntry, ErrorsReachAnalyticsAndWarningsDoNot) {
