@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
+#include "simulation/model/character_components.h"
 #include "simulation/model/game_init_data.h"
 #include "simulation/model/level_components.h"
+#include "tests/support/floor_autopilot.h"
 #include "tests/support/test_match.h"
 #include "tools/match/headless_match.h"
 
@@ -47,6 +50,33 @@ TEST(Stadium, EachGoalCountsOnceAndBringsANewBallThatStaysInside) {
     balls.insert(match.First<SoccerBall>());
     EXPECT_GT(match.Count<EventOnSoccerBallGoal>(), 0);
     EXPECT_EQ(match.Count<EventOnSoccerBallGoal>() + 1, std::ssize(balls));
+}
+
+/// Seconds from the start until a newcomer who keeps walking onto fresh tiles drops into the lava, or until `limit`.
+int SecondsOnTheFloor(int32_t seed, int limit) {
+    TestMatch match{"L4_Crumble", seed};
+    TestPlayer player = match.Start(1)[0];
+    FloorAutopilot pilot;
+    int tick = 0;
+    for (; tick < limit * Second && !IsCharacterDead(match.Frame(), player.Character()); ++tick) {
+        if (MatchState(match.Frame()) == GameState::Ended) return limit;
+        player.Steer(pilot.Play(match.Frame(), player.Character()).Direction).Wait(1);
+    }
+    return tick / Second;
+}
+
+TEST(Crumble, ANewcomerWhoKeepsToFreshTilesOutlastsTheFirstTwentySeconds) {
+    constexpr int Limit = 120;
+    std::vector<int> lives;
+    for (int32_t seed = 6100; seed < 6120; ++seed) lives.push_back(SecondsOnTheFloor(seed, Limit));
+
+    const auto survivors = std::ranges::count_if(lives, [](int life) { return life >= 20; });
+    std::ranges::sort(lives);
+    const int median = lives[lives.size() / 2];
+    RecordProperty("SurvivedTwentySeconds", static_cast<int>(survivors));
+    RecordProperty("MedianSecondsOnTheFloor", median);
+    EXPECT_GE(survivors, 18) << testing::PrintToString(lives);
+    EXPECT_GE(median, 30) << testing::PrintToString(lives);
 }
 
 TEST(Crumble, TheMedianBotLastsAWhileAndStaysDead) {
