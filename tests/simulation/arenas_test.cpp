@@ -52,28 +52,42 @@ TEST(Stadium, EachGoalCountsOnceAndBringsANewBallThatStaysInside) {
     EXPECT_EQ(match.Count<EventOnSoccerBallGoal>() + 1, std::ssize(balls));
 }
 
-/// Seconds from the start until a newcomer who keeps walking onto fresh tiles drops into the lava, or until `limit`.
-int SecondsOnTheFloor(int32_t seed, int limit) {
+/// How long a newcomer who keeps walking onto fresh tiles lasts, from the start.
+struct NewcomersRound {
+    int Seconds = 0;  ///< Until it dropped into the lava, or won, or the limit.
+    bool Out = false;
+    bool Won = false;
+};
+
+NewcomersRound PlayTheFloor(int32_t seed, int limit) {
     TestMatch match{"L4_Crumble", seed};
     TestPlayer player = match.Start(1)[0];
     FloorAutopilot pilot;
-    int tick = 0;
-    for (; tick < limit * Second && !IsCharacterDead(match.Frame(), player.Character()); ++tick) {
-        if (MatchState(match.Frame()) == GameState::Ended) return limit;
+    NewcomersRound round;
+    for (int tick = 0; tick < limit * Second; ++tick) {
+        round.Seconds = tick / Second;
+        round.Out = IsCharacterDead(match.Frame(), player.Character());
+        round.Won = MatchState(match.Frame()) == GameState::Ended;
+        if (round.Out || round.Won) return round;
         player.Steer(pilot.Play(match.Frame(), player.Character()).Direction).Wait(1);
     }
-    return tick / Second;
+    round.Seconds = limit;
+    return round;
 }
 
-TEST(Crumble, ANewcomerWhoKeepsToFreshTilesOutlastsTheFirstTwentySeconds) {
-    constexpr int Limit = 120;
+TEST(Crumble, ANewcomerWhoKeepsToFreshTilesOutlastsTheFirstTwentySecondsAndTheFloorStillRunsOut) {
+    constexpr int Limit = 180;
     std::vector<int> lives;
-    for (int32_t seed = 6100; seed < 6120; ++seed) lives.push_back(SecondsOnTheFloor(seed, Limit));
-
-    const auto survivors = std::ranges::count_if(lives, [](int life) { return life >= 20; });
+    int survivors = 0;
+    for (int32_t seed = 6100; seed < 6120; ++seed) {
+        const NewcomersRound round = PlayTheFloor(seed, Limit);
+        EXPECT_TRUE(round.Out || round.Won) << "seed " << seed;
+        lives.push_back(round.Seconds);
+        survivors += round.Seconds >= 20;
+    }
     std::ranges::sort(lives);
     const int median = lives[lives.size() / 2];
-    RecordProperty("SurvivedTwentySeconds", static_cast<int>(survivors));
+    RecordProperty("SurvivedTwentySeconds", survivors);
     RecordProperty("MedianSecondsOnTheFloor", median);
     EXPECT_GE(survivors, 18) << testing::PrintToString(lives);
     EXPECT_GE(median, 30) << testing::PrintToString(lives);
