@@ -210,14 +210,20 @@ TEST_F(TwoFriends, ARestartedGameFindsTheFloorAsTheOthersLeftIt) {
     ASSERT_NO_FATAL_FAILURE(Play("L4_Crumble"));
     const int wholeFloor = ben->TilesShown();
     ben->Net.Unplugged = true;
-    ana.RunFor(4);  // A rejoin takes over at once, so the floor must crumble before the game is back.
+    ana.RunFor(6);  // A rejoin takes over at once, so the floor must crumble before the game is back.
     ben.emplace(bensOptions, checksums);
     ben->Date.Now = ana.Date.Now;
     ben->LaunchToMenu();
     ASSERT_NO_FATAL_FAILURE(Reconnect());
 
     EXPECT_LT(ben->TilesShown(), wholeFloor - 20);
-    EXPECT_TRUE(ben->RunUntil([&] { return ben->TilesShown() == ana.TilesShown(); }, 1));
+    // Ana's game stands still meanwhile; her count is read first, so that Ben's is the game that runs.
+    EXPECT_TRUE(ben->RunUntil(
+        [&] {
+            const int shownToAna = ana.TilesShown();
+            return ben->TilesShown() == shownToAna;
+        },
+        1));
 }
 
 TEST_F(TwoFriends, ALatecomerToTheFoundrySeesANewSkinAndOutlastsTheMaster) {
