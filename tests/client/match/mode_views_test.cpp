@@ -12,6 +12,8 @@
 #include "platform/views/sim_host.h"
 #include "simulation/model/level_components.h"
 #include "simulation/model/singleton_components.h"
+#include "simulation/systems/falling_floor/tile_step.h"
+#include "tests/support/real_numbers.h"
 #include "tests/support/test_game.h"
 #include "tests/support/test_match.h"
 
@@ -99,13 +101,15 @@ TEST(FloorViews, ATileChangesColourUnderfootAndVanishesWhenItDrops) {
         return glm::distance(candidate->GetTransform().Position(), feet);
     });
     const Model& slab = *tile.Object().FindBelow<Model>();
+    // Standing still, the second step comes when the first has done its damage, and the tile drops after that.
+    const FallingFloorTileConfig& config = TileConfig(ShippedMatch::Frame(), 0);
 
     game.RunFor(0.5);
     EXPECT_EQ(slab.Paint, Color::Hex(0xFFD23F));
     EXPECT_EQ(game.TimesPlayed("Pop"), 1) << "the bots' steps are silent";
-    game.RunFor(0.9);
+    game.RunFor(Real(config.DamageDuration));
     EXPECT_EQ(slab.Paint, Color::Hex(0xFF4F6D));
-    game.RunFor(0.6);
+    game.RunFor(Real(config.DestroyDuration) - 0.3);
     EXPECT_FALSE(tile.IsRunning());
 }
 
