@@ -199,20 +199,23 @@ TEST_F(OverAPoorLink, DISABLED_OneDarkForFiveSecondsComesBackHavingOnlyStoodStil
     FarGame& seen = *games[0];
     FarGame& dark = *games[2];
     const EntityHandle character = dark.Character();
-    const FixedVector3 before = seen.Frame().Get<SimTransform>(character).Position;
+    const auto shownAt = [&] { return seen.Frame().Get<SimTransform>(character).Position; };
 
-    dark.Link->Darken(5s);
-    seen.RunFor(5);
-    EXPECT_FALSE(seen.Frame().Has<BotAgent>(character));
-    EXPECT_LT((seen.Frame().Get<SimTransform>(character).Position - before).Length(), 1);
-
-    // Back in the light, it catches up and is seen to move.
-    ASSERT_TRUE(
-        seen.RunUntil([&] { return dark.IsInMatch() && dark.Frame().Number() + 30 > seen.Frame().Number(); }, 10));
+    // It goes dark at a run. The others see it stop once its last input has run out, not run on in the dark.
     dark.Get().MakeCurrent();
     dark.Hold(Key::W);
-    EXPECT_TRUE(
-        seen.RunUntil([&] { return (seen.Frame().Get<SimTransform>(character).Position - before).Length() > 2; }, 5));
+    seen.RunFor(0.5);
+    dark.Link->Darken(5s);
+    seen.RunFor(1.5);
+    const FixedVector3 stopped = shownAt();
+    seen.RunFor(3);
+    EXPECT_FALSE(seen.Frame().Has<BotAgent>(character));
+    EXPECT_LT((shownAt() - stopped).Length(), 0.5_fx);
+
+    // Back in the light, it catches up, and runs on for the others too.
+    ASSERT_TRUE(
+        seen.RunUntil([&] { return dark.IsInMatch() && dark.Frame().Number() + 30 > seen.Frame().Number(); }, 10));
+    EXPECT_TRUE(seen.RunUntil([&] { return (shownAt() - stopped).Length() > 2; }, 5));
     dark.Get().MakeCurrent();
     dark.Release(Key::W);
     EXPECT_TRUE(dark.IsInMatch());
@@ -236,7 +239,8 @@ TEST_F(OverAPoorLink, DISABLED_OneDarkForFifteenSecondsIsDroppedAndToldWhy) {
         15));
     EXPECT_FALSE(offeredFirst) << "the menu came before the reason";
     EXPECT_EQ(dark.Screen.TextOf("DialogWindow/Title"), "Disconnected");
-    EXPECT_THAT(dark.Screen.TextOf("DialogWindow/Message"), testing::Not(testing::HasSubstr("ClosedByServer")));
+    EXPECT_EQ(dark.Screen.TextOf("DialogWindow/Message"),
+              "The connection was lost: nothing arrived for several seconds.");
     EXPECT_TRUE(seen.IsInMatch());
 }
 

@@ -1,6 +1,5 @@
 #include "client/front_end/room/weak_connection_notice.h"
 
-#include "platform/sim/frame/sim_frame.h"
 #include "platform/views/sim_host.h"
 
 namespace romp {
@@ -14,18 +13,10 @@ constexpr double LingerSeconds = 0.5;
 }  // namespace
 
 void WeakConnectionNotice::Update() {
-    const SimRunner& runner = DefaultRunner();
-    const SimFrame* verified = runner.IsPaused ? nullptr : runner.Verified();
     const double now = FrameTime().RealNow;
-    const int tick = verified ? verified->Number() : -1;
-    if (tick != lastVerifiedTick) {
-        lastVerifiedTick = tick;
-        lastTickTime = now;
-    }
-
-    if (!verified) {
+    if (!DefaultRunner().HasGame()) {
         shownUntil = 0;
-    } else if (now - lastTickTime > StallSeconds) {
+    } else if (DefaultRunner().SecondsSinceVerifiedTick() > StallSeconds) {
         shownUntil = now + LingerSeconds;
     }
     notice->SetActive(now < shownUntil);

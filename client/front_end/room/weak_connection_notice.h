@@ -14,8 +14,6 @@ private:
     void Update() override;
 
     Ref<SceneObject> notice;
-    int lastVerifiedTick = -1;
-    double lastTickTime = 0;  ///< Seconds of app time when the verified tick last moved on.
     double shownUntil = 0;
 };
 

@@ -30,7 +30,7 @@ void MasterServer::Update() {
     for (const auto& [peer, client] : clients) {
         if (now - client.LastRequestAt > IdleLimit) idlers.push_back(peer);
     }
-    for (const PeerId peer : idlers) gateway.Disconnect(peer, DisconnectCause::TimedOut);
+    for (const PeerId peer : idlers) gateway.Disconnect(peer, DisconnectCause::ClosedByServer);
 }
 
 void MasterServer::OnPeerAdmitted(PeerId peer, const std::string& userId) {

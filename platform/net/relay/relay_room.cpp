@@ -116,7 +116,7 @@ bool RelayRoom::Handle(PeerId peer, const RelayRequest& request) {
         if (!state.FindPlayer(sender.ActorNumber)->CustomProperties.Merge(update->Changes)) return false;
         Broadcast(PlayerPropertiesChanged{sender.ActorNumber, update->Changes});
     } else if (sender.ActorNumber != state.MasterActorNumber) {
-        return false;
+        return sender.ActorNumber == passedOverMaster && gateway.Clock().Now() < passedOverUntil;
     } else if (const auto* raise = request.As<RaiseRoomEvent>()) {
         Broadcast(raise->Event, raise->Receivers == EventReceivers::Others ? peer : 0);
     } else if (const auto* change = request.As<RoomChange>()) {
@@ -159,6 +159,8 @@ void RelayRoom::HandOverFromQuietMaster() {
     for (const RoomPlayer& player : state.Players) {
         const auto heir = std::ranges::find(members, player.ActorNumber, &Member::ActorNumber);
         if (heir == master || heir->Peer == 0 || gateway.SilenceOf(heir->Peer) > QuietPeerSilence) continue;
+        passedOverMaster = master->ActorNumber;
+        passedOverUntil = gateway.Clock().Now() + ConnectionTimeout;
         state.MasterActorNumber = player.ActorNumber;
         Broadcast(MasterSwitched{player.ActorNumber});
         Log::Info("Room {}: actor {} is master while actor {} is quiet", state.Name, player.ActorNumber,

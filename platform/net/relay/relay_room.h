@@ -66,6 +66,10 @@ private:
     int lastActorNumber = 0;
     NetTime emptySince{};
     NetTime waitingSince{};  ///< Since the room was made, or had a new master while its match had not started.
+    /// A master who went quiet and was passed over, and until when what it sent as master is taken as stale: it goes on
+    /// acting as master until it hears of the change.
+    int passedOverMaster = 0;
+    NetTime passedOverUntil{};
     std::optional<MatchPlugin> match;
 };
 

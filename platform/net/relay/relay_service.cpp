@@ -39,7 +39,7 @@ void RelayService::DropIdlers(NetTime now) {
     std::vector<std::pair<PeerId, DisconnectCause>> idlers;
     for (const auto& [peer, client] : clients) {
         if (!client.Room && now - client.AdmittedAt > RoomlessLimit)
-            idlers.emplace_back(peer, DisconnectCause::TimedOut);
+            idlers.emplace_back(peer, DisconnectCause::ClosedByServer);
     }
     for (const auto& [name, room] : rooms) {
         if (const auto master = room.MasterWhoDidNotStart()) {

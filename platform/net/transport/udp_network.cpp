@@ -289,9 +289,10 @@ private:
             LimitResendWaits(peer);
             const bool silent = ENET_TIME_DIFFERENCE(now, link.LastHeardMs) > TimeoutMs;
             const bool floods = listening && std::exchange(peer.incomingDataTotal, 0) > MaxBytesBetweenSweeps;
-            if (!silent && !floods && link.UnacknowledgedBytes <= MaxUnacknowledgedBytes) continue;
+            const bool laggard = link.UnacknowledgedBytes > MaxUnacknowledgedBytes;
+            if (!silent && !floods && !laggard) continue;
             const auto silence = link.Established ? DisconnectCause::TimedOut : DisconnectCause::ServerUnreachable;
-            const auto cause = floods ? DisconnectCause::TooMuchTraffic : silence;
+            const auto cause = floods || laggard ? DisconnectCause::TooMuchTraffic : silence;
             ReportLoss(link.Id, cause);
             Drop(peer, cause);
         }

@@ -84,7 +84,10 @@ TEST(Matchmaking, AMasterWhoGoesDarkHandsTheRoomOnWithinTwoSecondsAndHearsOfItOn
     master.Machine.GoDark(3s);
     ASSERT_TRUE(server.RunUntil([&] { return second.Client->IsMasterClient(); }, 2s));
     EXPECT_TRUE(second.Client->RaiseEvent({111, 9}, EventReceivers::Others));
+    // Still in the dark, the old master goes on counting down, and hears of the change only once it is back.
+    EXPECT_TRUE(master.Client->RaiseEvent({111, 8}, EventReceivers::Others));
     ASSERT_TRUE(server.RunUntil([&] { return master.Client->CurrentRoom()->MasterActorNumber == 2; }, 5s));
+    server.Run(1s);
 
     EXPECT_TRUE(master.Client->InRoom());
     EXPECT_FALSE(master.Client->IsMasterClient());

@@ -56,7 +56,7 @@ TEST(Squatting, ConnectionsThatUseNothingAreClosed) {
                 server.RunUntil([&] { return masterClient.IsConnected(); }));
 
     server.Run(31s);
-    EXPECT_EQ(idle.Disconnected, DisconnectCause::TimedOut);
+    EXPECT_EQ(idle.Disconnected, DisconnectCause::ClosedByServer);
     EXPECT_FALSE(player.Disconnected) << "one in a room is waiting for a match";
     EXPECT_TRUE(masterClient.IsConnected());
 
