@@ -167,6 +167,110 @@ TEST_P(CourseWithBots, ALeaversCharacterCarriesOnFromWhereItStands) {
     }
 }
 
+/// Follows every character through its times in the air: whether each ended on the ground or in a death, how far
+/// below its take-off, and whether the falling scream began on the way.
+class FallWatch {
+public:
+    struct Fall {
+        Fixed Below;
+        bool Killed = false;
+        bool Screamed = false;
+    };
+
+    void Observe(const SimFrame& frame) {
+        for (auto [character, mover, events, transform] :
+             frame.Each<CharacterMover, CharacterEventsController, SimTransform>()) {
+            Flight& flight = flights[character];
+            // The scream of a fall that killed dies away after the respawn, at the landing there.
+            const bool beganToFall = !std::exchange(wasFalling[character], events.IsFalling) && events.IsFalling;
+            const bool dead = IsCharacterDead(frame, character);
+            // A bot that gives up is counted as dead, but only what kills raises the death.
+            const bool killed = std::ranges::any_of(frame.Events().Raised(), [&](const SimEvent& event) {
+                return event.Id == EventOnEntityDeath::Id && event.As<EventOnEntityDeath>().Entity == character;
+            });
+            if (dead || mover.Grounded) {
+                // A death on the way up is a hazard's doing, not a fall's.
+                if (flight.InAir && (!dead || (killed && flight.Sinking)))
+                    ended.push_back({flight.TakeOff - flight.Last, dead, flight.Screamed});
+                flight = {};
+                continue;
+            }
+            if (!flight.InAir) flight = {.InAir = true, .TakeOff = transform.Position.Y};
+            flight.Last = transform.Position.Y;
+            flight.Sinking = mover.Velocity.Y < 0;
+            flight.Screamed |= beganToFall;
+        }
+    }
+
+    std::vector<Fall> ended;
+
+private:
+    struct Flight {
+        bool InAir = false;
+        Fixed TakeOff;
+        Fixed Last;
+        bool Sinking = false;
+        bool Screamed = false;
+    };
+    std::map<EntityHandle, Flight> flights;
+    std::map<EntityHandle, bool> wasFalling;
+};
+
+TEST_P(EveryCourse, OnlyAFallOffTheCourseScreams) {
+    FallWatch watch;
+    // Rounds with the bots, where every jump of the course is made and a few miss.
+    for (const int32_t seed : {702, 705}) {
+        TestMatch match{GetParam().Level, seed};
+        const TestPlayer player = match.Start(1)[0];
+        PlayUntil(match, player, CourseAutopilot{seed % 2}, [&] {
+            watch.Observe(match.Frame());
+            return match.Frame().Has<Finished>(player.Character());
+        });
+    }
+    // And a walk off every side of the course, from a path point in three.
+    TestMatch match{GetParam().Level};
+    TestPlayer player = match.Start(1)[0];
+    std::vector<FixedVector3> points;
+    for (auto [entity, point, transform] : match.Frame().Each<PathPoint, SimTransform>()) {
+        if (entity.Index % 3 == 0) points.push_back(transform.Position);
+    }
+    for (const FixedVector3& point : points) {
+        for (int heading = 0; heading < 360; heading += 45) {
+            // Each walk starts from the ground, so that no time in the air spans a teleport.
+            if (IsCharacterDead(match.Frame(), player.Character()))
+                player.Send(CommandRespawnEntity{player.Character()});
+            player.Steer({});
+            match.RunUntil([&] {
+                return !IsCharacterDead(match.Frame(), player.Character()) && player.Get<CharacterMover>().Grounded;
+            });
+            player.Teleport(point + FixedVector3::Up()).Wait(Second / 2);
+            player.Steer((FixedQuaternion::FromEuler({0, heading, 0}) * FixedVector3{0, 0, 1}).XZ());
+            match.RunUntil(
+                [&] {
+                    watch.Observe(match.Frame());
+                    return IsCharacterDead(match.Frame(), player.Character());
+                },
+                4 * Second);
+        }
+    }
+
+    // The courses' jumps land at most a unit or so below where they took off; a death no lower than that is a hazard
+    // met on the way, such as a pool of lava, and a landing lower than that may be a real fall onto the course below.
+    constexpr Fixed JumpsLanding = 2;
+    int landings = 0, falls = 0;
+    for (const FallWatch::Fall& fall : watch.ended) {
+        if (fall.Killed && fall.Below > JumpsLanding) {
+            ++falls;
+            EXPECT_TRUE(fall.Screamed) << "a silent fall of " << ToString(fall.Below) << " into a kill zone";
+        } else if (!fall.Killed && fall.Below < JumpsLanding) {
+            ++landings;
+            EXPECT_FALSE(fall.Screamed) << "a scream on landing " << ToString(fall.Below) << " below the take-off";
+        }
+    }
+    EXPECT_GT(landings, 10);
+    EXPECT_GT(falls, 5);
+}
+
 TEST(TutorialCourse, AWalkerAlongThePlazasEdgesIsNotLedOffBesideTheBridge) {
     // The plaza is wider than the bridge east of it, and a first-time player often walks along its back fence.
     for (const FixedVector3 from : {FixedVector3{2, Fixed{1} / 10, 27}, FixedVector3{2, Fixed{1} / 10, 17}}) {

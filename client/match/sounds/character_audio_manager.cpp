@@ -3,6 +3,13 @@
 #include <algorithm>
 
 namespace romp {
+namespace {
+
+/// How far a sound may start off its pitch, as a fraction, and how late, in seconds.
+constexpr float PitchSpread = 0.06f;
+constexpr float StartSpread = 0.08f;
+
+}  // namespace
 
 void CharacterAudioManager::PlaySound(const Asset<SoundClip>& clip, Transform* followTarget) {
     StopSound(followTarget);
@@ -16,8 +23,11 @@ void CharacterAudioManager::PlaySound(const Asset<SoundClip>& clip, Transform* f
     pooled.IsActiveSound = true;
     pooled.Source->Clip = clip;
     pooled.Source->Volume = volume;
+    // Steps of one clip at one pitch would sound mechanical, and those that start together would add up in phase.
+    const SoundVariation variation = VariationOf(++plays, PitchSpread, StartSpread);
+    pooled.Source->Pitch = variation.Pitch;
     Follow(pooled);
-    pooled.Source->Play();
+    pooled.Source->Play(variation.Delay);
 }
 
 void CharacterAudioManager::StopSound(const Transform* followTarget) {

@@ -54,6 +54,7 @@ private:
     bool footstepOnlyLocal = true;
 
     std::deque<PooledSource> audioSources;
+    int plays = 0;
 };
 
 }  // namespace romp

@@ -42,16 +42,24 @@ void AddOvertone(std::vector<float>& samples, const std::vector<float>& curve, c
     });
 }
 
-void AddNoise(std::vector<float>& samples, const std::vector<float>& curve, const Instrument& instrument) {
-    RandomSource random{0};
+void AddNoise(std::vector<float>& samples, const std::vector<float>& curve, const Instrument& instrument,
+              std::uint64_t seed) {
+    RandomSource random{seed};
+    // A band-pass of two trapezoidal integrators: unlike a plain pair of integrators, it is stable and keeps its
+    // centre where it is asked for, all the way up to the highest frequency that the sample rate can carry.
+    constexpr float Damping = 1;
     float low = 0;
     float band = 0;
     AddFading(samples, curve, instrument.Noise, instrument.NoiseFade, [&](float frequency) {
-        // A band-pass of two integrators, which is stable while the tuning stays below 1.2.
-        const float tuning = std::min(Turn * frequency * instrument.NoiseBand, 1.1f);
-        low += tuning * band;
-        band += tuning * (random.Between(-1, 1) - low - band);
-        return band;
+        const float tuning = std::tan(std::numbers::pi_v<float> * std::min(frequency * instrument.NoiseBand, 0.49f));
+        const float high =
+            (random.Between(-1, 1) - (Damping + tuning) * band - low) / (1 + tuning * (Damping + tuning));
+        const float bandStep = tuning * high;
+        const float output = band + bandStep;
+        band = output + bandStep;
+        const float lowStep = tuning * output;
+        low += 2 * lowStep;
+        return output;
     });
 }
 
@@ -65,11 +73,11 @@ void Instrument::Validate(const Json& json) const {
         json.Fail("a ratio or band must be above 0, and a fade not below");
 }
 
-std::vector<float> Instrument::Play(int pitch, float seconds) const {
+std::vector<float> Instrument::Play(int pitch, float seconds, std::uint64_t seed) const {
     std::vector<float> samples(static_cast<std::size_t>((seconds + Release) * SampleRate));
     const std::vector<float> curve = PitchCurve(*this, pitch, samples.size());
     for (const Overtone& overtone : Overtones) AddOvertone(samples, curve, overtone);
-    AddNoise(samples, curve, *this);
+    AddNoise(samples, curve, *this, seed);
 
     for (std::size_t index = 0; index < samples.size(); ++index) {
         const float time = static_cast<float>(index) / SampleRate;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -43,8 +44,9 @@ struct Instrument {
 
     void Validate(const Json& json) const;
 
-    /// One note, held for `seconds` and then released. `pitch` is in semitones, with 69 at 440 Hz.
-    std::vector<float> Play(int pitch, float seconds) const;
+    /// One note, held for `seconds` and then released. `pitch` is in semitones, with 69 at 440 Hz. Notes of other
+    /// seeds differ in their noise.
+    std::vector<float> Play(int pitch, float seconds, std::uint64_t seed = 0) const;
 };
 
 }  // namespace romp

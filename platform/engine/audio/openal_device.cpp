@@ -13,6 +13,10 @@
 namespace romp {
 namespace {
 
+/// OpenAL pans a mono source in front of the listener at about -4.6 dB to each ear, where a stereo clip plays at
+/// full scale; this lifts it back, so that every clip is heard at the peak it was made to.
+constexpr float MonoLift = 1.7f;
+
 /// OpenAL's world is right-handed.
 Vector3 Mirrored(Vector3 vector) { return {vector.x, vector.y, -vector.z}; }
 
@@ -32,20 +36,28 @@ public:
         if (samples.wait_for(std::chrono::seconds{0}) != std::future_status::ready) return 0;
 
         const SoundSamples made = samples.get();
+        channels = made.Channels;
         alBufferData(buffer, made.Channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, made.Data.data(),
                      static_cast<ALsizei>(made.Data.size() * sizeof(made.Data[0])), SampleRate);
         return buffer;
     }
 
+    /// Known once Poll has returned the buffer.
+    int Channels() const { return channels; }
+
 private:
     Asset<SoundClip> clip;
+    int channels = 1;
     std::future<SoundSamples> samples;
     ALuint buffer = 0;
 };
 
 class OpenAlVoice final : public Voice {
 public:
-    explicit OpenAlVoice(ClipBuffer& clip) : clip(clip) { alGenSources(1, &source); }
+    explicit OpenAlVoice(ClipBuffer& clip) : clip(clip) {
+        alGenSources(1, &source);
+        if (source) alSourcef(source, AL_MAX_GAIN, MonoLift);
+    }
     OpenAlVoice(const OpenAlVoice&) = delete;
     ~OpenAlVoice() override {
         if (source) alDeleteSources(1, &source);
@@ -53,7 +65,9 @@ public:
 
     void Update(const VoiceSettings& settings) override {
         if (!source) return;
-        alSourcef(source, AL_GAIN, settings.Gain);
+        // The buffer first: how loud a clip is set depends on its channels.
+        const ALuint buffer = State() == AL_INITIAL ? clip.Poll() : 0;
+        alSourcef(source, AL_GAIN, settings.Gain * (clip.Channels() == 1 ? MonoLift : 1));
         alSourcef(source, AL_PITCH, settings.Pitch);
         alSourcei(source, AL_LOOPING, settings.Loop);
 
@@ -64,7 +78,7 @@ public:
         alSourcef(source, AL_REFERENCE_DISTANCE, place.Near);
         alSourcef(source, AL_MAX_DISTANCE, place.Far);
 
-        if (const ALuint buffer = State() == AL_INITIAL ? clip.Poll() : 0) {
+        if (buffer) {
             alSourcei(source, AL_BUFFER, static_cast<ALint>(buffer));
             alSourcePlay(source);
         }

@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <tuple>
 
 namespace romp {
 namespace {
 
 constexpr int EchoRepeats = 3;
+constexpr int NoisyTakes = 4;
 constexpr double LongestClip = 120;
 
 int LongestScore(const SoundClip& clip) {
@@ -24,13 +26,22 @@ public:
           sum(frames * channels) {}
 
     void Add(const SoundTrack& track) {
-        // A tune has few distinct notes, so each is worked out once.
-        std::map<std::pair<int, int>, std::vector<float>> played;
+        // A tune has few distinct notes, so each is worked out once; but a noisy one in a few takes, so that its
+        // repeats neither sound mechanical nor add up in phase.
+        const int takes = track.Instrument->Noise > 0 ? NoisyTakes : 1;
+        std::map<std::tuple<int, int, int>, std::vector<float>> played;
         const int steps = clip.Seamless ? LongestScore(clip) : track.Notes.Steps;
+        int hits = 0;
         for (const Score::Note& note : track.Notes.Notes) {
-            std::vector<float>& sound = played[{note.Pitch, note.Steps}];
-            if (sound.empty()) sound = track.Instrument->Play(note.Pitch, static_cast<float>(note.Steps) * clip.Step);
-            for (int start = note.Start; start < steps; start += track.Notes.Steps) AddWithEchoes(track, sound, start);
+            for (int start = note.Start; start < steps; start += track.Notes.Steps) {
+                const int take = hits++ % takes;
+                std::vector<float>& sound = played[{note.Pitch, note.Steps, take}];
+                if (sound.empty()) {
+                    sound = track.Instrument->Play(note.Pitch, static_cast<float>(note.Steps) * clip.Step,
+                                                   static_cast<std::uint64_t>(take));
+                }
+                AddWithEchoes(track, sound, start);
+            }
         }
     }
 

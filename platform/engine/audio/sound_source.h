@@ -24,8 +24,8 @@ public:
 
     ROMP_FIELDS(Clip, Group, Volume, Pitch, Loop, Positional, NearDistance, FarDistance)
 
-    /// From the start of the clip. Does nothing without one.
-    void Play();
+    /// From the start of the clip, after `delay` seconds of frame time. Does nothing without one.
+    void Play(float delay = 0);
     void Stop() { voice.reset(); }
     bool IsPlaying() const { return voice != nullptr; }
 
@@ -39,7 +39,16 @@ private:
     void UpdateVoice(float groupGain);
 
     std::unique_ptr<Voice> voice;
+    float delayLeft = 0;
 };
+
+/// How the `repeat`th playing of a sound differs from the others, so that repeats neither sound mechanical nor, when
+/// they start together, add up in phase. Any run of repeats spreads evenly over both ranges.
+struct SoundVariation {
+    float Pitch = 1;  ///< Within `pitchSpread` of 1, either way.
+    float Delay = 0;  ///< Seconds, below `startSpread`.
+};
+SoundVariation VariationOf(int repeat, float pitchSpread, float startSpread);
 
 void RegisterSoundComponents(ComponentRegistry& registry);
 

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "client/match/characters/death_burst_view.h"
 #include "client/match/skin_change/skin_in_runtime_update_provider.h"
 #include "client/match/sounds/character_audio_manager.h"
@@ -115,6 +117,22 @@ TEST(CharacterSounds, ThePoolGrowsAndAFadeNeverSilencesASourcesNextSound) {
     game.RunFor(1);
     EXPECT_TRUE(first.IsPlaying());
     EXPECT_EQ(first.Volume, 0.5f);
+}
+
+TEST(CharacterSounds, StepsTakenTogetherDifferSlightlyInPitch) {
+    TestGame game;
+    game.Open(R"([{"CharacterAudioManager": {"audioSourceTemplate": {"SoundSource": {}}}},
+                  {"Name": "A"}, {"Name": "B"}, {"Name": "C"}, {"Name": "D"}, {"Name": "E"}, {"Name": "F"}])");
+    CharacterAudioManager& manager = game.The<CharacterAudioManager>();
+    const auto footstep = Assets().Load<SoundClip>("Footstep");
+
+    for (const char* name : {"A", "B", "C", "D", "E", "F"})
+        manager.PlaySound(footstep, &game.Object(name).GetTransform());
+    std::set<float> pitches;
+    for (auto* pooled : manager.Object().Children()) pitches.insert(pooled->Find<SoundSource>()->Pitch);
+    EXPECT_EQ(pitches.size(), 6);
+    EXPECT_GE(*pitches.begin(), 0.94f);
+    EXPECT_LE(*pitches.rbegin(), 1.06f);
 }
 
 TEST(Characters, ASteeredEntityRunsAndASlimePlaysItsDeath) {

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <complex>
+#include <numbers>
 
 #include "tests/support/json_errors.h"
 #include "tests/support/test_engine.h"
@@ -36,6 +38,36 @@ TEST(SoundClip, PlaysItsNotesInTuneAndInTime) {
     EXPECT_EQ(FrequencyFrom(samples, 1.2), 0);
     EXPECT_NEAR(FrequencyFrom(samples, 2.0), 554, 2);
     EXPECT_NEAR(FrequencyFrom(samples, 2.52), 233, 4);
+}
+
+/// Of the power of a sound's first 4096 samples: the share above `split` Hz, and the centre, weighted by power.
+std::pair<double, double> Spectrum(const SoundSamples& samples, double split) {
+    constexpr int Window = 4096;
+    double total = 0, above = 0, weighted = 0;
+    for (int bin = 1; bin < Window / 2; ++bin) {
+        std::complex<double> sum = 0;
+        for (int index = 0; index < Window; ++index)
+            sum += static_cast<double>(samples.Data[index]) *
+                   std::polar(1.0, -2 * std::numbers::pi * bin * index / Window);
+        const double power = std::norm(sum), frequency = double{SampleRate} * bin / Window;
+        total += power;
+        weighted += power * frequency;
+        if (frequency > split) above += power;
+    }
+    return {above / total, weighted / total};
+}
+
+TEST(SoundClip, NoiseSitsInTheBandOfItsRecipeAndEachHitIsItsOwn) {
+    const TestEngine app;
+    // The shaker's band is eight times its note, C6 at 1047 Hz; a band-pass of this width has a long upper skirt.
+    const SoundSamples shaker = ClipOf(R"({"Instrument": "Shaker", "Notes": "C6 C6"})", R"("Step": 0.1)").Synthesise();
+    const auto [aboveTwelveKilohertz, centre] = Spectrum(shaker, 12000);
+    EXPECT_LT(aboveTwelveKilohertz, 0.25);
+    EXPECT_GT(centre, 7000);
+    EXPECT_LT(centre, 10000);
+
+    const auto hit = shaker.Data.begin() + SampleRate / 10;
+    EXPECT_FALSE(std::equal(shaker.Data.begin(), hit, hit));
 }
 
 TEST(SoundClip, RefusesARecipeThatCannotBePlayed) {

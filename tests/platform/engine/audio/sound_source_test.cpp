@@ -87,6 +87,15 @@ TEST_F(HeardSound, FollowsItsOwnGroupAndTheMasterUntilItEnds) {
     EXPECT_FALSE(app.The<SoundSource>().IsPlaying());
 }
 
+TEST_F(HeardSound, StartsAsLateAsItIsAsked) {
+    SoundSource& hum = app.The<SoundSource>();
+    hum.Play(0.1f);
+    EXPECT_TRUE(hum.IsPlaying());
+    EXPECT_EQ(Loudness().x, 0);
+    app.RunFor(0.1);
+    EXPECT_GT(Loudness().x, 0.1);
+}
+
 TEST_F(HeardSound, ComesFromItsSideOfTheListenerAndFadesWithDistance) {
     app.The<SoundSource>().Positional = true;
     Transform& hum = app.Object("Hum").GetTransform();
@@ -100,6 +109,44 @@ TEST_F(HeardSound, ComesFromItsSideOfTheListenerAndFadesWithDistance) {
     EXPECT_NEAR(Loudness().y, onTheRight.y / 2, 0.01);
     hum.SetPosition({0, 0, 30});
     EXPECT_LT(Loudness().y, 0.001);
+}
+
+TEST(HeardMix, AMonoClipIsHeardAsLoudAsItsPeakSaysBesideAStereoOne) {
+    // The same tone, once in one channel and once, barely panned, in two.
+    constexpr std::string_view Twins = R"([
+        {"Name": "Ears", "SoundListener": {}},
+        {"Name": "Mono", "SoundSource": {"Clip":
+            {"Step": 1, "Peak": 0.5, "Tracks": [{"Instrument": {"Overtones": [{}]}, "Notes": "A4"}]}}},
+        {"Name": "Stereo", "SoundSource": {"Group": "Music", "Clip":
+            {"Step": 1, "Peak": 0.5, "Tracks": [{"Instrument": {"Overtones": [{}]}, "Notes": "A4", "Pan": 0.001}]}}}])";
+    const int format[] = {ALC_FREQUENCY,  SampleRate, ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT,
+                          ALC_FLOAT_SOFT, 0};
+    ALCdevice* device = alcLoopbackOpenDeviceSOFT(nullptr);
+    TestEngine app;
+    app.Get().AddService(std::make_unique<SoundMixer>(MakeOpenAlDevice(device, format)));
+    app.Open(Twins);
+
+    const auto heard = [&](const char* name) {
+        SoundSource& source = *app.Object(name).Find<SoundSource>();
+        source.Play();
+        // The clip is made on another thread.
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes{1};
+        Vector2 peak{0};
+        while (peak.x == 0 && std::chrono::steady_clock::now() < deadline) {
+            app.Step();
+            std::vector<Vector2> frames(4096);
+            alcRenderSamplesSOFT(device, frames.data(), static_cast<int>(frames.size()));
+            for (const Vector2 frame : frames) peak = glm::max(peak, frame);
+        }
+        source.Stop();
+        app.Step();
+        return peak;
+    };
+    for (const char* name : {"Mono", "Stereo"}) {
+        const Vector2 peak = heard(name);
+        EXPECT_NEAR(peak.x, 0.5, 0.02) << name;
+        EXPECT_NEAR(peak.y, 0.5, 0.02) << name;
+    }
 }
 
 }  // namespace
