@@ -79,6 +79,31 @@ TEST_P(EveryCourse, APlayerReachesTheFinishThroughTheCheckpointsInTheOrderOfTheF
     EXPECT_EQ(visited, listed);
 }
 
+TEST_P(EveryCourse, EachCheckpointFacesTheWayOn) {
+    // A respawned player looks where the checkpoint faces (its +Z), so that must be towards the next checkpoint, or
+    // the finish after the last, and not out over the sky.
+    constexpr Fixed Widest = 30;
+    TestMatch match{GetParam().Level};
+
+    std::vector<const StaticCollider*> checkpoints;
+    const StaticCollider* finish = nullptr;
+    for (const StaticCollider& collider : match.Frame().Map().Statics.Colliders()) {
+        if (collider.Tag == RespawnPointTag) checkpoints.push_back(&collider);
+        if (collider.Tag == FinishTag) finish = &collider;
+    }
+    ASSERT_TRUE(finish);
+    checkpoints.push_back(finish);
+
+    for (size_t index = 0; index + 1 < checkpoints.size(); ++index) {
+        const StaticCollider& checkpoint = *checkpoints[index];
+        FixedVector3 facing = checkpoint.Rotation * FixedVector3{0, 0, 1},
+                     way = checkpoints[index + 1]->Position - checkpoint.Position;
+        facing.Y = way.Y = 0;
+        EXPECT_LE(Angle(facing, way), Widest) << "checkpoint " << index + 1 << " faces " << ToString(Angle(facing, way))
+                                              << " degrees off the way to the next";
+    }
+}
+
 TEST_P(EveryCourse, EveryGapHasRoomToSpare) {
     // A hasty player leaves each edge a unit early, jumps once over whatever looks like one jump, and presses the
     // second jump too soon, and still gets across: so no gap is wider than it looks, or ambiguous.
@@ -269,6 +294,32 @@ TEST_P(EveryCourse, OnlyAFallOffTheCourseScreams) {
     }
     EXPECT_GT(landings, 10);
     EXPECT_GT(falls, 5);
+}
+
+TEST(MeadowCourse, ItsSlidersStandStillAtTheEndsOfTheirRun) {
+    // A player boards a sliding platform, and leaves it, when it stands still before them: one that only turns back
+    // leaves them to land on an edge that is already sliding away. The sliders run between checkpoints 3 and 4.
+    constexpr int LongestRun = 12 * Second, ShortestRest = Second;
+    TestMatch match{"L1_Meadow"};
+    std::map<EntityHandle, std::pair<int, int>> stillTicks;  // Now and at most, of each slider.
+    for (auto [entity, platform, transform] : match.Frame().Each<Platform, SimTransform>()) {
+        const FixedVector3 at = transform.Position;
+        if (at.X > 44 && at.X < 89 && Abs(at.Z - Fixed{935} / 10) < 10) stillTicks.try_emplace(entity);
+    }
+    ASSERT_EQ(stillTicks.size(), 3u);
+
+    for (int tick = 0; tick < LongestRun; ++tick) {
+        match.Run(1);
+        for (auto& [entity, ticks] : stillTicks) {
+            auto& [now, most] = ticks;
+            now = match.Frame().Get<Platform>(entity).PositionDelta == FixedVector3::Zero() ? now + 1 : 0;
+            most = std::max(most, now);
+        }
+    }
+    for (const auto& [entity, ticks] : stillTicks) {
+        const FixedVector3 at = match.Frame().Get<SimTransform>(entity).Position;
+        EXPECT_GE(ticks.second, ShortestRest) << "the slider near " << ToString(at.X) << ", " << ToString(at.Z);
+    }
 }
 
 TEST(TutorialCourse, AWalkerAlongThePlazasEdgesIsNotLedOffBesideTheBridge) {
