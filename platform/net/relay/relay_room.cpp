@@ -39,7 +39,8 @@ RelayRoom::RelayRoom(Gateway& door, const std::string& name, const EnterRoom& re
             .MaxPlayers = request.Options.MaxPlayers,
             .IsVisible = request.Options.IsVisible,
             .CustomProperties = request.Options.CustomProperties},
-      waitingSince{gateway.Clock().Now()} {
+      createdAt{gateway.Clock().Now()},
+      waitingSince{createdAt} {
     if (!request.Options.Plugins.empty()) match.emplace(gateway, name, maxHistoryBytes);
 }
 
@@ -52,8 +53,10 @@ bool RelayRoom::Suits(const EnterRoom& request, const std::string& userId) const
         const PropertyValue* value = state.CustomProperties.Find(wanted.Key);
         return value && *value == wanted.Value && std::ranges::count(listedProperties, wanted.Key) > 0;
     };
-    // A room that has counted down and not started may never start, and would strand whoever came.
-    const bool starts = (match && match->HasStarted()) || gateway.Clock().Now() < waitingSince + CountdownTime;
+    // A room that has counted down and not started may never start, and would strand whoever came. Its count runs
+    // from its making, whoever is master now: each master that a squatter puts ahead of the others is no reason to
+    // draw more players in.
+    const bool starts = (match && match->HasStarted()) || gateway.Clock().Now() < createdAt + CountdownTime;
     return IsOfApplication(request) && state.IsVisible && PlayerCount() > 0 && starts && !RefusalOfNewcomer() &&
            std::ranges::count(members, userId, &Member::UserId) == 0 && std::ranges::all_of(request.Filter, matches);
 }
@@ -121,6 +124,14 @@ bool RelayRoom::Handle(PeerId peer, const RelayRequest& request) {
         Broadcast(raise->Event, raise->Receivers == EventReceivers::Others ? peer : 0);
     } else if (const auto* change = request.As<RoomChange>()) {
         if (change->IsOpen) return false;
+        // The match was checked against the room's map when it started, and a rejoining player loads that map.
+        const PropertyValue* newMap = change->CustomProperties.Find(RoomMapProperty);
+        const PropertyValue* oldMap = state.CustomProperties.Find(RoomMapProperty);
+        if (match && match->HasStarted() && newMap && !(oldMap && *newMap == *oldMap)) {
+            Log::Info("Room {}: a change of map from actor {} came after the match started", state.Name,
+                      sender.ActorNumber);
+            return true;
+        }
         Change(*change);
     }
     return true;
@@ -162,12 +173,15 @@ void RelayRoom::HandOverFromQuietMaster() {
         passedOverMaster = master->ActorNumber;
         passedOverUntil = gateway.Clock().Now() + ConnectionTimeout;
         state.MasterActorNumber = player.ActorNumber;
+        waitingSince = gateway.Clock().Now();
         Broadcast(MasterSwitched{player.ActorNumber});
         Log::Info("Room {}: actor {} is master while actor {} is quiet", state.Name, player.ActorNumber,
                   master->ActorNumber);
         return;
     }
 }
+
+bool RelayRoom::HasCreatorIn() const { return ActivePeerOf(CreatorUserId).has_value(); }
 
 std::optional<PeerId> RelayRoom::ActivePeerOf(const std::string& userId) const {
     const auto member = std::ranges::find(members, userId, &Member::UserId);

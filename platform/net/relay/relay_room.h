@@ -35,6 +35,8 @@ public:
 
     const std::string CreatorUserId;
     const std::string CreatorHost;
+    /// Whether the user who made the room is connected in it: only such rooms count against their maker's limits.
+    bool HasCreatorIn() const;
     /// The connection on which the user is in the room, if any.
     std::optional<PeerId> ActivePeerOf(const std::string& userId) const;
     /// When the room goes unless someone comes back; never while someone is connected.
@@ -65,6 +67,7 @@ private:
     std::vector<Member> members;
     int lastActorNumber = 0;
     NetTime emptySince{};
+    NetTime createdAt{};
     NetTime waitingSince{};  ///< Since the room was made, or had a new master while its match had not started.
     /// A master who went quiet and was passed over, and until when what it sent as master is taken as stale: it goes on
     /// acting as master until it hears of the change.

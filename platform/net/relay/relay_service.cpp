@@ -106,11 +106,11 @@ RelayRoom* RelayService::FindRoom(const EnterRoom& request, const std::string& u
 
 RelayRoom* RelayService::CreateRoom(PeerId peer, const EnterRoom& request) {
     const std::string& host = gateway.HostOf(peer);
-    // Only rooms that someone is in: a user who plays one match after another leaves each empty.
+    // Only rooms that their maker is still in: a user who plays one match after another leaves each behind, and
+    // others may play on in it.
     const auto madeBy = [&](const std::string RelayRoom::*creator, const std::string& value) {
-        return static_cast<size_t>(std::ranges::count_if(rooms, [&](const auto& entry) {
-            return entry.second.PlayerCount() > 0 && entry.second.*creator == value;
-        }));
+        return static_cast<size_t>(std::ranges::count_if(
+            rooms, [&](const auto& entry) { return entry.second.*creator == value && entry.second.HasCreatorIn(); }));
     };
     if (madeBy(&RelayRoom::CreatorUserId, gateway.UserOf(peer)) >= limits.MaxRoomsPerUser ||
         (!host.empty() && madeBy(&RelayRoom::CreatorHost, host) >= limits.MaxRoomsPerHost)) {

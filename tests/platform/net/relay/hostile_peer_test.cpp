@@ -259,7 +259,14 @@ TEST_F(HostilePeer, AsMasterCanStartAMatchOnlyOnTheMapThatTheRoomNames) {
     honest.Client->ChangeRoom({.CustomProperties = {{RoomMapProperty, int64_t{6}}}});
     MatchConnection playerMatch{player.Client, {.Terms = onSix}};
     MatchConnection master{honest.Client, {.Terms = onSix}};
-    EXPECT_TRUE(server.RunUntil([&] { return master.Joined() && playerMatch.Joined(); }, 10s));
+    ASSERT_TRUE(server.RunUntil([&] { return master.Joined() && playerMatch.Joined(); }, 10s));
+
+    // Nor can the room name another map once the match is on, which would tell a rejoining player the wrong one.
+    honest.Client->ChangeRoom({.CustomProperties = {{RoomMapProperty, int64_t{5}}}});
+    honest.Client->ChangeRoom({.CustomProperties = {{"HIDE-ROOM", true}}});
+    ASSERT_TRUE(server.RunUntil([&] { return player.Client->CurrentRoom()->CustomProperties.Find("HIDE-ROOM"); }));
+    EXPECT_EQ(player.Client->CurrentRoom()->CustomProperties.Get<int64_t>(RoomMapProperty), 6);
+    EXPECT_FALSE(honest.Disconnected);
 }
 
 TEST_F(HostilePeer, CannotPassForAUserWhoseIdAndPublicKeyItKnows) {

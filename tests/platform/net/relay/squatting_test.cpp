@@ -30,6 +30,23 @@ TEST(Squatting, OneUserHoldsAtMostFourConnectionsAndTwoRooms) {
     EXPECT_EQ(server.Server->RoomCount(), 2);
 }
 
+TEST(Squatting, RoomsThatTheirMakerLeftCountNoLonger) {
+    TestServer server;
+    const UserKey key = UserKey::Generate();
+    std::list<TestClient> players;
+    for (int room = 0; room < 2; ++room) {
+        TestClient maker{server, LinkQuality{}, key};
+        ASSERT_TRUE(maker.EnterAnyRoom(PrivateRoom()));
+        TestClient& player = players.emplace_back(server);
+        ASSERT_TRUE(player.AwaitRoom(player.Connect() && player.Client->JoinRoom(maker.Client->CurrentRoom()->Name)));
+        maker.Client->Disconnect();
+        ASSERT_TRUE(server.RunUntil([&] { return player.Client->CurrentRoom()->Players.size() == 1; }));
+    }
+    TestClient maker{server, LinkQuality{}, key};
+    EXPECT_TRUE(maker.EnterAnyRoom(PrivateRoom())) << "its two rooms play on without it";
+    EXPECT_EQ(server.Server->RoomCount(), 3);
+}
+
 TEST(Squatting, OneAddressMakesAtMostSixteenRoomsAndOthersStillCan) {
     TestServer server;
     std::list<TestClient> squatters;
@@ -79,6 +96,39 @@ TEST(Squatting, AMasterWhoNeverStartsMakesWayAndStrandsNobody) {
     EXPECT_EQ(squatter.Disconnected, DisconnectCause::ClosedByServer);
     EXPECT_TRUE(player.Client->IsMasterClient());
     EXPECT_FALSE(player.Disconnected);
+}
+
+TEST(Squatting, SybilsAheadOfAPlayerOfferTheirRoomOnlyOnce) {
+    TestServer server;
+    TestClient first{server}, second{server}, player{server};
+    ASSERT_TRUE(first.EnterAnyRoom() && second.EnterAnyRoom() && player.EnterAnyRoom());
+    ASSERT_EQ(player.Client->CurrentRoom()->Players.size(), 3);
+
+    server.Run(76s);
+    ASSERT_EQ(first.Disconnected, DisconnectCause::ClosedByServer);
+    ASSERT_TRUE(second.Client->IsMasterClient());
+    TestClient latecomer{server};
+    ASSERT_TRUE(latecomer.EnterAnyRoom());
+    EXPECT_EQ(latecomer.Client->CurrentRoom()->Players.size(), 1)
+        << "the room's countdown ran out with its first master";
+
+    server.Run(75s);
+    EXPECT_EQ(second.Disconnected, DisconnectCause::ClosedByServer);
+    EXPECT_TRUE(player.Client->IsMasterClient());
+    EXPECT_FALSE(player.Disconnected);
+}
+
+TEST(Squatting, AMasterHandedTheRoomByAQuietOneGetsItsOwnTime) {
+    TestServer server;
+    TestClient quiet{server}, player{server};
+    ASSERT_TRUE(quiet.EnterAnyRoom() && player.EnterAnyRoom());
+
+    server.Run(70s);
+    quiet.Frozen = true;
+    ASSERT_TRUE(server.RunUntil([&] { return player.Client->IsMasterClient(); }, 5s));
+    server.Run(30s);
+    EXPECT_FALSE(player.Disconnected);
+    EXPECT_TRUE(player.Client->IsMasterClient());
 }
 
 }  // namespace
