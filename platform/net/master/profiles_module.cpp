@@ -14,8 +14,15 @@ namespace {
 void MakePrivate(const std::filesystem::path& database) {
     namespace fs = std::filesystem;
     if (database.has_parent_path()) {
-        fs::create_directories(database.parent_path());
-        fs::permissions(database.parent_path(), fs::perms::owner_all);
+        // A folder that the operator named, such as their home, stays as they keep it.
+        const fs::path folder = database.parent_path();
+        if (fs::create_directories(folder)) {
+            fs::permissions(folder, fs::perms::owner_all);
+        } else if (const fs::perms mode = fs::status(folder).permissions();
+                   (mode & (fs::perms::group_all | fs::perms::others_all)) != fs::perms::none) {
+            Log::Warning("The data folder {} has mode {:04o}, so others may see who plays here", folder.string(),
+                         static_cast<unsigned>(mode));
+        }
     }
     const int file = open(database.c_str(), O_RDWR | O_CREAT, S_IRUSR | S_IWUSR);
     if (file < 0)

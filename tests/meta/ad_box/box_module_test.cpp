@@ -148,5 +148,21 @@ TEST(BoxModule, OnlyTheServersUserCanReadTheProfiles) {
     }
 }
 
+TEST(BoxModule, LeavesAFolderThatItFoundAsItWasAndSaysWhenOthersCanReadIt) {
+    namespace fs = std::filesystem;
+    const TemporaryFolder folder;
+    fs::create_directory(folder.File("home"));
+    fs::permissions(folder.File("home"), fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec);
+    LogCapture logged;
+
+    BoxServer(folder.File("home/profiles.db")).LogIn();
+
+    EXPECT_EQ(fs::status(folder.File("home")).permissions(),
+              fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec);
+    EXPECT_THAT(logged.Warnings, testing::ElementsAre(testing::HasSubstr("0750")));
+    EXPECT_EQ(fs::status(folder.File("home/profiles.db")).permissions(),
+              fs::perms::owner_read | fs::perms::owner_write);
+}
+
 }  // namespace
 }  // namespace romp
