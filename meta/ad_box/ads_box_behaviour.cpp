@@ -19,10 +19,10 @@ std::optional<Number> NumberAt(const StringDictionary& body, std::string_view ke
     return text ? ParseWholeNumber<Number>(*text) : std::nullopt;
 }
 
-/// None unless the request succeeded. A body that cannot be read counts as empty.
+/// None unless the request succeeded. A body that cannot be read, or holds more than a message may, counts as empty.
 std::optional<StringDictionary> BodyOf(const MasterResponse& response) {
     if (response.Status != ResponseStatus::Success) return std::nullopt;
-    return Decode<StringDictionary>(response.Body).value_or(StringDictionary{});
+    return Decode<StringDictionary>(response.Body, MaxMessageElements).value_or(StringDictionary{});
 }
 
 }  // namespace

@@ -42,6 +42,29 @@ TEST(AdsBoxBehaviour, LearnsTheBoxTimeOnceTheServerCanBeReached) {
     EXPECT_TRUE(host.RunUntil([&] { return box.time != 0; })) << "having opened a box, it asks again";
 }
 
+TEST(AdsBoxBehaviour, ReadsNoReplyThatHoldsMoreThanAMessageMay) {
+    TestServer host;
+    bool answered = false;
+    host.Server->Master().RegisterHandler(AdBoxCodes::GetAdsBox, [&](const IncomingRequest& message) {
+        StringDictionary reply{{{"delta", "0"}, {"count", "0"}, {"boxmin", "30"}}};
+        reply.Entries.resize(MaxMessageElements + 1);
+        message.Respond(ResponseStatus::Success, reply);
+        answered = true;
+    });
+    MemoryNetwork phone{host.Internet};
+    MetaApp app;
+    app.Get().AddService(
+        std::make_unique<MasterConnection>(phone, UserKey::Generate(), TestServer::Settings().Addresses()));
+    app.OpenMenu();
+    const Subscription frames = host.OnFrame.Subscribe([&] { app.Step(); });
+
+    AdsBoxBehaviour& box = app.The<AdsBoxBehaviour>();
+    box.GetAdsBox();
+    ASSERT_TRUE(host.RunUntil([&] { return answered; }));
+    host.Run(std::chrono::seconds{1});
+    EXPECT_EQ(box.time, 0);
+}
+
 }  // namespace
 
 }  // namespace romp
