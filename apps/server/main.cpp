@@ -47,6 +47,17 @@ int main(int argc, char** argv) {
     app.add_option("--name", options.PublishedNames,
                    "host:port that players dial, when it is no address of this machine: a DNS name, or a router's "
                    "public address. Logins meant for other servers are refused");
+    // Players are never told these, so they can change without a new game.
+    app.add_option("--max-connections", options.MaxConnections, "Connections at once, guests and players alike")
+        ->check(CLI::Range(1, 4095));
+    const auto positive = CLI::Range(size_t{1}, size_t{1} << 20);
+    app.add_option("--max-rooms", options.Limits.MaxRooms, "Rooms at once")->check(positive);
+    app.add_option("--rooms-per-user", options.Limits.MaxRoomsPerUser,
+                   "Rooms that one user may have made and still be in")
+        ->check(positive);
+    app.add_option("--rooms-per-address", options.Limits.MaxRoomsPerHost,
+                   "Rooms that users at one address may have made and still be in, unless listening on loopback")
+        ->check(positive);
     CLI11_PARSE(app, argc, argv);
 
     try {

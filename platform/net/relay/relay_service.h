@@ -10,8 +10,8 @@ namespace romp {
 /// What bounds a relay's memory.
 struct RelayLimits {
     size_t MaxRooms = 512;
-    size_t MaxRoomsPerUser = 2;        ///< Made by one user, with someone in them.
-    size_t MaxRoomsPerHost = 16;       ///< Made from one address, with someone in them, where addresses are told apart.
+    size_t MaxRoomsPerUser = 2;   ///< Made by one user who is still in them.
+    size_t MaxRoomsPerHost = 16;  ///< Made from one address by users still in them, where addresses are told apart.
     size_t MaxHistoryBytes = 4 << 20;  ///< Of each room. Six players who never stand still fill it in twenty minutes.
 };
 
