@@ -1,7 +1,7 @@
 #include "meta/services/damaged_record.h"
 
-#include <algorithm>
 #include <optional>
+#include <set>
 
 #include "platform/engine/storage/json_record.h"
 
@@ -52,6 +52,7 @@ std::vector<std::string> SalvageStrings(std::string_view key, std::string_view f
     const std::string text = Preferences().GetString(SetAsideKey(key));
     const std::string name = '"' + std::string{field} + '"';
     std::vector<std::string> found;
+    std::set<std::string> seen;  // A long copy may repeat a name many times.
     for (size_t at = text.find(name); at != std::string::npos; at = text.find(name, at + name.size())) {
         Reader value{text, at + name.size()};
         if (!value.Take(':')) continue;
@@ -59,8 +60,8 @@ std::vector<std::string> SalvageStrings(std::string_view key, std::string_view f
         do {
             std::optional<std::string> string = value.String();
             if (!string) break;
-            if (!string->empty() && !isListed(*string) && std::ranges::find(found, *string) == found.end())
-                found.push_back(std::move(*string));
+            if (string->empty() || !seen.insert(*string).second || isListed(*string)) continue;
+            found.push_back(std::move(*string));
         } while (isList && value.Take(','));
     }
     if (!found.empty()) Log::Warning("{} entries of \"{}\" are restored from its unreadable copy", found.size(), key);
