@@ -15,7 +15,8 @@ class EntityGrid {
 public:
     /// An entity is filed with this much room to spare, so that it is still found after a shorter move that no one
     /// has noted: one written through a reference that was taken before the last search and not in an `Each` walk
-    /// (see `EntityStore::NoteWrite`).
+    /// (see `EntityStore::NoteWrite`). Every entity is noted at the start of each tick, so a longer one is missed
+    /// only for the rest of its tick.
     static constexpr Fixed Slack = 0.5_fx;
 
     /// Files an entity that reaches `reach` from `center` along X and along Z, unless its cells already cover that.

@@ -67,6 +67,10 @@ public:
     void NoteWrite(int index) const {
         if constexpr (PlacingComponent<T>) moved.Set(index);
     }
+    /// Notes every entity, so that what was written unnoted since the last note is seen by the next `TakeMoved`.
+    void NoteEveryEntity() const {
+        for (int group = 0; group < UsedGroups(); ++group) moved.Words[group] |= groups[group].Alive;
+    }
     /// Calls `visit(index)` for each entity noted since the last call that has all the components, by ascending index,
     /// and forgets every note. False, calling nothing, if any entity may have changed unnoted, because the store has
     /// been copied or read since.

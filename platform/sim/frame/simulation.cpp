@@ -40,6 +40,9 @@ std::unique_ptr<SimFrame> Simulation::CreateFrame() const {
 
 void Simulation::Step(SimFrame& frame, const TickInput& input, bool verified) {
     frame.events.BeginTick(++frame.state.Number, verified, localPlayers);
+    // A write through a reference that was taken before a search goes unnoted; this bounds how long the grid can
+    // miss it to the rest of its tick.
+    frame.entities.NoteEveryEntity();
     for (int slot = 0; slot < context.PlayerCount; ++slot) TakeInput(frame, PlayerSlot::FromIndex(slot), input[slot]);
 
     for (size_t place = 0; place < systems.size(); ++place) {

@@ -77,5 +77,20 @@ TEST(EntitySearch, FindsWhatLookingAtEveryEntityFinds) {
     }
 }
 
+// A write that the grid cannot see, through a reference taken before a search, is seen from the next tick on however
+// far it moved the entity.
+TEST(EntitySearch, SeesAnUnnotedWriteFromTheNextTick) {
+    Playground ground{"{}"};
+    SimFrame& frame = *ground.Frame;
+    const EntityHandle entity = ground.AddKinematic({}, {SimShape::Sphere(1)});
+    SimTransform& transform = frame.Get<SimTransform>(entity);
+    ASSERT_EQ(EntitiesFoundNear(frame, {{}, {}}), std::vector{entity});
+    const FixedVector3 far{30, 0, 30};
+    transform.Position = far;
+
+    ground.Run(1);
+    EXPECT_EQ(EntitiesFoundNear(frame, {far, far}), std::vector{entity});
+}
+
 }  // namespace
 }  // namespace romp
