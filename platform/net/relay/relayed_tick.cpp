@@ -1,6 +1,7 @@
 #include "platform/net/relay/relayed_tick.h"
 
 #include <algorithm>
+#include <bit>
 #include <stdexcept>
 
 namespace romp {
@@ -14,6 +15,71 @@ constexpr int MaxLengthBits = 21;
 void SerializeBits(BitStream& stream, uint64_t& value, int count) {
     if (stream.IsWriting()) return stream.WriteBits(value, count);
     value = stream.ReadBits(count);
+}
+
+/// An input's difference from the one before is a few runs of changed bits: a stick's coordinates change in their low
+/// bits, which lie together. Zeros inside a run cost a bit each, and this many cost about as much as a new run.
+constexpr int RunGapBits = 8;
+constexpr int MaxInputBits = RawInput::MaxBytes * 8;
+constexpr int MaxCountWidth = std::bit_width(unsigned{MaxInputBits + 1});
+
+bool BitAt(const std::array<uint8_t, RawInput::MaxBytes>& bytes, int bit) { return bytes[bit / 8] >> bit % 8 & 1; }
+void FlipBit(std::array<uint8_t, RawInput::MaxBytes>& bytes, int bit) {
+    bytes[bit / 8] ^= static_cast<uint8_t>(1 << bit % 8);
+}
+
+/// A number from 1 up, small ones short: as many zeros as it has bits after its leading 1, that 1, and those bits.
+void SerializeCount(BitStream& stream, int& value) {
+    int width = 0;
+    if (stream.IsWriting()) {
+        while (value >> (width + 1)) ++width;
+        stream.WriteBits(uint64_t{1} << width, width + 1);
+        stream.WriteBits(static_cast<uint64_t>(value), width);
+        return;
+    }
+    while (!stream.ReadBits(1)) {
+        if (++width > MaxCountWidth || !stream.Ok()) return stream.Fail();
+    }
+    value = static_cast<int>(uint64_t{1} << width | stream.ReadBits(width));
+}
+
+/// The bits of `changed` that are set, up to `bitCount`, as runs: each is its distance from the last, its length and
+/// the bits between its first and last, which are set.
+void SerializeChangedBits(BitStream& stream, std::array<uint8_t, RawInput::MaxBytes>& changed, int bitCount) {
+    for (int at = 0;;) {
+        int start = at;
+        if (stream.IsWriting()) {
+            while (start < bitCount && !BitAt(changed, start)) ++start;
+        }
+        bool another = start < bitCount;
+        stream.Serialize(another);
+        if (!another) return;
+
+        int skip = start - at + 1;
+        int end = start + 1;
+        if (stream.IsWriting()) {
+            for (int bit = end; bit < bitCount && bit < end + RunGapBits; ++bit) {
+                if (BitAt(changed, bit)) end = bit + 1;
+            }
+        }
+        int length = end - start;
+        SerializeCount(stream, skip);
+        SerializeCount(stream, length);
+        start = at + skip - 1;
+        end = start + length;
+        if (!stream.Ok() || end > bitCount) return stream.Fail();
+
+        for (int bit = start + 1; bit < end - 1; ++bit) {
+            uint64_t value = BitAt(changed, bit);
+            SerializeBits(stream, value, 1);
+            if (stream.IsReading() && value) FlipBit(changed, bit);
+        }
+        if (stream.IsReading()) {
+            FlipBit(changed, start);
+            if (end - 1 > start) FlipBit(changed, end - 1);
+        }
+        at = end;
+    }
 }
 
 void SerializeTick(BitStream& stream, RelayedTick& tick, const RelayedTick& previous) {
@@ -57,11 +123,13 @@ void RawInput::SerializeDelta(BitStream& stream, RawInput previous) {
         stream.Serialize(Repeatable);
     }
 
-    uint64_t changedBytes = 0;
-    for (int index = 0; index < Size; ++index) changedBytes |= uint64_t{Data[index] != previous.Data[index]} << index;
-    SerializeBits(stream, changedBytes, Size);
-    for (int index = 0; index < Size; ++index) {
-        if (changedBytes >> index & 1) stream.Serialize(Data[index]);
+    std::array<uint8_t, MaxBytes> changedBits{};
+    if (stream.IsWriting()) {
+        for (int index = 0; index < Size; ++index) changedBits[index] = Data[index] ^ previous.Data[index];
+    }
+    SerializeChangedBits(stream, changedBits, Size * 8);
+    if (stream.IsReading()) {
+        for (int index = 0; index < Size; ++index) Data[index] ^= changedBits[index];
     }
 }
 
