@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <span>
 #include <stdexcept>
 
 namespace romp {
@@ -84,8 +85,20 @@ void SerializeChangedBits(BitStream& stream, std::array<uint8_t, RawInput::MaxBy
 
 void SerializeTick(BitStream& stream, RelayedTick& tick, const RelayedTick& previous) {
     const bool key = tick.Tick == RelayedTick::KeyTickAtOrBefore(tick.Tick);
+    const auto slots = std::span{tick.Slots}.first(static_cast<size_t>(tick.PlayerCount));
+    // As most ticks are: everyone is there and in time, with nothing submitted.
+    bool plain = std::ranges::all_of(
+        slots, [](const RelayedSlot& slot) { return slot.Present && !slot.Replaced && !slot.Submitted; });
+    stream.Serialize(plain);
     for (int index = 0; index < tick.PlayerCount; ++index) {
         RelayedSlot& slot = tick.Slots[index];
+        if (plain) {
+            slot.Present = true;
+            slot.Replaced = false;
+            slot.Submitted.reset();
+            slot.Input.SerializeDelta(stream, key ? RawInput{} : previous.Slots[index].Input);
+            continue;
+        }
         stream.Serialize(slot.Present);
         if (!slot.Present) {
             slot = {};

@@ -9,8 +9,8 @@ namespace romp {
 namespace {
 
 /// Six buttons and a stick's direction as two 64-bit numbers with 16 fractional bits, as a game sends them.
-RawInput TurningStick(int tick) {
-    const double angle = 0.02 * tick;
+RawInput TurningStick(int tick, int player = 0) {
+    const double angle = 0.02 * tick + player;
     BitStream stream = BitStream::Writer();
     stream.WriteBits(tick / 45 % 4, 6);
     stream.Write(std::llround(65536 * std::cos(angle)));
@@ -57,6 +57,20 @@ TEST(RawInput, ATurningStickCostsLittleMoreThanTheBitsThatChange) {
     // A mask of changed bytes and the bytes themselves came to 8 bytes.
     EXPECT_LT(double(bytes) / Ticks, 7.2);
     EXPECT_EQ(Delta(TurningStick(1), TurningStick(1)).size(), 1);
+}
+
+TEST(RelayedTick, OfSixPlayersAllInTimeTakesLittleMoreThanTheirInputs) {
+    RelayedTick previous{.PlayerCount = 6};
+    Bytes records;
+    constexpr int Ticks = 640;
+    for (int number = 1; number <= Ticks; ++number) {
+        RelayedTick tick{.Tick = number, .PlayerCount = 6};
+        for (int player = 0; player < 6; ++player) tick.Slots[player] = {true, false, TurningStick(number, player)};
+        tick.AppendRecord(records, previous);
+        previous = tick;
+    }
+    // Each input's difference takes about 7 bytes; the flags of six players in every tick came to 2 more.
+    EXPECT_LT(double(records.size()) / Ticks, 42.5);
 }
 
 TEST(RawInput, AnyBytesReadAsADifferenceGiveAnInputOfItsSizeOrFail) {
