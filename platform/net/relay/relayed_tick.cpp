@@ -24,9 +24,29 @@ constexpr int RunGapBits = 8;
 constexpr int MaxInputBits = RawInput::MaxBytes * 8;
 constexpr int MaxCountWidth = std::bit_width(unsigned{MaxInputBits + 1});
 
-bool BitAt(const std::array<uint8_t, RawInput::MaxBytes>& bytes, int bit) { return bytes[bit / 8] >> bit % 8 & 1; }
-void FlipBit(std::array<uint8_t, RawInput::MaxBytes>& bytes, int bit) {
-    bytes[bit / 8] ^= static_cast<uint8_t>(1 << bit % 8);
+/// An input's bits, the first in the lowest bit of the first word.
+using InputBits = std::array<uint64_t, RawInput::MaxBytes / 8>;
+
+/// The first set bit in [from, to), or `to`.
+int NextSetBit(const InputBits& bits, int from, int to) {
+    for (int at = from; at < to;) {
+        const uint64_t word = bits[at / 64] >> at % 64;
+        if (word) return std::min(to, at + std::countr_zero(word));
+        at += 64 - at % 64;
+    }
+    return to;
+}
+
+/// Up to 64 bits from `at` on.
+uint64_t BitsAt(const InputBits& bits, int at, int count) {
+    uint64_t value = bits[at / 64] >> at % 64;
+    if (at % 64 + count > 64) value |= bits[at / 64 + 1] << (64 - at % 64);
+    return count == 64 ? value : value & ((uint64_t{1} << count) - 1);
+}
+
+void FlipBits(InputBits& bits, int at, uint64_t value, int count) {
+    bits[at / 64] ^= value << at % 64;
+    if (at % 64 + count > 64) bits[at / 64 + 1] ^= value >> (64 - at % 64);
 }
 
 /// A number from 1 up, small ones short: as many zeros as it has bits after its leading 1, that 1, and those bits.
@@ -46,23 +66,20 @@ void SerializeCount(BitStream& stream, int& value) {
 
 /// The bits of `changed` that are set, up to `bitCount`, as runs: each is its distance from the last, its length and
 /// the bits between its first and last, which are set.
-void SerializeChangedBits(BitStream& stream, std::array<uint8_t, RawInput::MaxBytes>& changed, int bitCount) {
+void SerializeChangedBits(BitStream& stream, InputBits& changed, int bitCount) {
     for (int at = 0;;) {
-        int start = at;
-        if (stream.IsWriting()) {
-            while (start < bitCount && !BitAt(changed, start)) ++start;
-        }
+        int start = stream.IsWriting() ? NextSetBit(changed, at, bitCount) : at;
         bool another = start < bitCount;
         stream.Serialize(another);
         if (!another) return;
 
-        int skip = start - at + 1;
         int end = start + 1;
-        if (stream.IsWriting()) {
-            for (int bit = end; bit < bitCount && bit < end + RunGapBits; ++bit) {
-                if (BitAt(changed, bit)) end = bit + 1;
-            }
+        while (stream.IsWriting()) {
+            const int set = NextSetBit(changed, end, std::min(bitCount, end + RunGapBits));
+            if (set == std::min(bitCount, end + RunGapBits)) break;
+            end = set + 1;
         }
+        int skip = start - at + 1;
         int length = end - start;
         SerializeCount(stream, skip);
         SerializeCount(stream, length);
@@ -70,14 +87,15 @@ void SerializeChangedBits(BitStream& stream, std::array<uint8_t, RawInput::MaxBy
         end = start + length;
         if (!stream.Ok() || end > bitCount) return stream.Fail();
 
-        for (int bit = start + 1; bit < end - 1; ++bit) {
-            uint64_t value = BitAt(changed, bit);
-            SerializeBits(stream, value, 1);
-            if (stream.IsReading() && value) FlipBit(changed, bit);
+        for (int bit = start + 1; bit < end - 1; bit += 64) {
+            const int count = std::min(64, end - 1 - bit);
+            uint64_t value = stream.IsWriting() ? BitsAt(changed, bit, count) : 0;
+            SerializeBits(stream, value, count);
+            if (stream.IsReading()) FlipBits(changed, bit, value, count);
         }
         if (stream.IsReading()) {
-            FlipBit(changed, start);
-            if (end - 1 > start) FlipBit(changed, end - 1);
+            FlipBits(changed, start, 1, 1);
+            if (end - 1 > start) FlipBits(changed, end - 1, 1, 1);
         }
         at = end;
     }
@@ -136,13 +154,16 @@ void RawInput::SerializeDelta(BitStream& stream, RawInput previous) {
         stream.Serialize(Repeatable);
     }
 
-    std::array<uint8_t, MaxBytes> changedBits{};
+    InputBits changedBits{};
     if (stream.IsWriting()) {
-        for (int index = 0; index < Size; ++index) changedBits[index] = Data[index] ^ previous.Data[index];
+        for (int index = 0; index < Size; ++index)
+            changedBits[index / 8] |= uint64_t{static_cast<uint8_t>(Data[index] ^ previous.Data[index])}
+                                      << index % 8 * 8;
     }
     SerializeChangedBits(stream, changedBits, Size * 8);
     if (stream.IsReading()) {
-        for (int index = 0; index < Size; ++index) Data[index] ^= changedBits[index];
+        for (int index = 0; index < Size; ++index)
+            Data[index] ^= static_cast<uint8_t>(changedBits[index / 8] >> index % 8 * 8);
     }
 }
 
