@@ -14,11 +14,15 @@ constexpr size_t BacklogChunkBytes = 32 << 10;
 /// Holds back the rest of a backlog from a client that is paused or slow.
 constexpr size_t MaxBacklogInFlightBytes = 512 << 10;
 constexpr size_t MaxWaitingSubmissions = 256;
+/// A tick that the client still lacks this long after it was confirmed goes reliably, with all after it: the client has
+/// just joined, or has long been out of reach.
+constexpr NetTime LeftBehind = std::chrono::seconds{1};
 /// A packet goes out every this many ticks, with the ticks of the last few packets, so that each tick goes out in
 /// several packets and losing a couple in a row costs nothing. Sending every tick that the client has not acknowledged
 /// would make the packets grow with the round trip; sending one every tick would spend as much again on headers.
 constexpr int TicksPerPacket = 2;
 constexpr int PacketsPerTick = 3;
+constexpr int StreamedTicks = TicksPerPacket * PacketsPerTick;
 /// The client's acknowledgements are a round trip old, but they move on with every packet that it gets unless it lacks
 /// a tick. When they have stood still for this many packets, the ticks that it lacks are sent again; and not again
 /// before the answer to that can have come back.
@@ -35,8 +39,15 @@ bool MatchParticipant::Feed(const TickHistory& history) {
     int next = std::max(receivedTick, sentReliablyTick) + 1;
     if (next < history.FirstTick()) return false;
 
+    // The client's acknowledgements lag by a round trip, and on a poor link by more; the stream and its repairs cover
+    // that. Only ticks that have been left behind go reliably, and ticks too large for the stream.
+    const int last = history.Last().Tick;
+    const int leftBehindTick = last - static_cast<int>(LeftBehind * Request.Terms.TickRate / std::chrono::seconds{1});
+    const auto streamCarries = [&](int from) {
+        return history.BytesFrom(std::max(from, last - StreamedTicks + 1)) <= MaxUnreliableRecordBytes;
+    };
     const size_t unacknowledgedBytes = history.BytesFrom(std::max(receivedTick + 1, history.FirstTick()));
-    while (history.BytesFrom(next) > MaxUnreliableRecordBytes &&
+    while ((next <= leftBehindTick || !streamCarries(next)) && history.BytesFrom(next) > MaxUnreliableRecordBytes &&
            unacknowledgedBytes - history.BytesFrom(next) < MaxBacklogInFlightBytes) {
         TickPacket backlog{.FirstTick = next};
         next += history.Copy(next, BacklogChunkBytes, backlog.Records);
@@ -44,19 +55,25 @@ bool MatchParticipant::Feed(const TickHistory& history) {
         Send(std::move(backlog));
     }
 
-    const int last = history.Last().Tick;
     if (last - lastPacketTick < TicksPerPacket) return true;
     lastPacketTick = last;
-    int first = std::max(next, last - TicksPerPacket * PacketsPerTick + 1);
+    TickPacket packet{.FirstTick = std::max(next, last - StreamedTicks + 1),
+                      .InputTick = inputTick,
+                      .ClockOffsetMs = std::exchange(clockOffsetMs, std::nullopt)};
     if (std::exchange(lastFedFrom, next) != next) packetsSinceRepair = 0;
-    if (++packetsSinceRepair > RepairAfter && first > next) {
-        first = next;
+    if (++packetsSinceRepair > RepairAfter && packet.FirstTick > next) {
         packetsSinceRepair = RepairAfter - RepairAgainAfter;
+        if (history.BytesFrom(next) <= MaxUnreliableRecordBytes) {
+            packet.FirstTick = next;
+        } else {
+            // The client holds most of the ticks after those that it lacks, which go in a packet of their own.
+            TickPacket repair{.FirstTick = next};
+            history.Copy(next, MaxUnreliableRecordBytes, repair.Records);
+            if (repair.Records.size() <= MaxUnreliableRecordBytes) Send(std::move(repair), Delivery::Unreliable);
+        }
     }
-    TickPacket packet{
-        .FirstTick = first, .InputTick = inputTick, .ClockOffsetMs = std::exchange(clockOffsetMs, std::nullopt)};
-    if (history.BytesFrom(first) <= MaxUnreliableRecordBytes)
-        history.Copy(first, MaxUnreliableRecordBytes, packet.Records);
+    if (history.BytesFrom(packet.FirstTick) <= MaxUnreliableRecordBytes)
+        history.Copy(packet.FirstTick, MaxUnreliableRecordBytes, packet.Records);
     Send(std::move(packet), Delivery::Unreliable);
     return true;
 }

@@ -62,6 +62,8 @@ CountingPlayer::CountingPlayer(SimRunner& runner)
           for (const PlayerSlot player : runner.LocalPlayers())
               runner.SendPlayerData(player, Game::PlayerData{"Tester"});
       })},
-      polled{runner.OnPollInput.Subscribe([this](InputRequest& request) { request.SetInput(Game::Input{Step}); })} {}
+      polled{runner.OnPollInput.Subscribe([this](InputRequest& request) {
+          request.SetInput(Game::Input{Step, AimX, AimY});
+      })} {}
 
 }  // namespace romp

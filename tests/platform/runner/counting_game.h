@@ -9,8 +9,11 @@ namespace romp {
 struct CountingGame {
     struct Input {
         int8_t Step = 0;
+        /// Not counted. A stick's direction, for input of the size and restlessness of a real game's.
+        int64_t AimX = 0;
+        int64_t AimY = 0;
 
-        ROMP_FIELDS(Step)
+        ROMP_FIELDS(Step, AimX, AimY)
     };
 
     struct PlayerData {
@@ -68,6 +71,8 @@ struct CountingPlayer {
     explicit CountingPlayer(SimRunner& runner);
 
     int8_t Step = 0;
+    int64_t AimX = 0;
+    int64_t AimY = 0;
 
 private:
     Subscription started;

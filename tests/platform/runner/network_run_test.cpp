@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <cmath>
 #include <deque>
 #include <random>
 
@@ -363,6 +364,15 @@ TEST_F(OnABadLink, InputAtSeventeenFramesASecondArrivesInTimeAndTheTicksCostLitt
         for (Peer& peer : peers) peer.FrameTime = std::chrono::milliseconds{40 + random() % 40};
     });
     const Subscription input = ChangeInputAtRandom(10);
+    // Every stick turns all the time, so every tick's input differs from the one before.
+    const Subscription aim = server.OnFrame.Subscribe([this] {
+        for (size_t index = 0; index < peers.size(); ++index) {
+            Peer& peer = peers[index];
+            const double angle = 0.02 * peer.Runner.Predicted()->Number() + static_cast<double>(index);
+            peer.Player.AimX = std::llround(65536 * std::cos(angle));
+            peer.Player.AimY = std::llround(65536 * std::sin(angle));
+        }
+    });
     server.Run(5s);
     int inputs = 0, replaced = 0;
     const Subscription flags = peers[0].Runner.OnTickVerified.Subscribe([&](const SimFrame& frame) {
@@ -380,7 +390,7 @@ TEST_F(OnABadLink, InputAtSeventeenFramesASecondArrivesInTimeAndTheTicksCostLitt
     EXPECT_LT(replaced, inputs / 50) << "98% arrive in time";
     // Every datagram also has about 48 bytes of headers, and a client gets some 70 of them a second.
     const double perClientPerSecond = double(server.Server->SentBytes() - sentBefore) / 6 / (Played / 1s);
-    EXPECT_LT(perClientPerSecond + 70 * 48, 12'000);
+    EXPECT_LT(perClientPerSecond + 70 * 48, 10'000);
     for (const Peer& peer : peers) EXPECT_THAT(peer.ChecksumErrors, testing::IsEmpty());
 }
 
