@@ -181,6 +181,18 @@ TEST_F(Reconnecting, ADroppedPlayerResumesFromTheSnapshot) {
     ExpectToBeBackInTheSameSeat();
 }
 
+TEST_F(Reconnecting, TheWayBackWorksOverABadLinkToo) {
+    host.Net.Quality = BadLink;
+    guest->Net.Quality = BadLink;
+    guest->Net.Unplugged = true;
+    guest->ReadDialog();
+    ASSERT_TRUE(guest->Awaits("ReconnectButton"));
+
+    guest->Net.Unplugged = false;
+    guest->Screen.Press("ReconnectButton");
+    ExpectToBeBackInTheSameSeat();
+}
+
 TEST_F(Reconnecting, ARestartedGameRetriesUntilTheRelayHasMissedIt) {
     Restart();
     guest->PressAndSettle("ReconnectButton");
