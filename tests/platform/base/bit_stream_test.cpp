@@ -53,7 +53,8 @@ TEST(BitStream, CountsTextsAndListsAgainstAPeersAllowanceBeforeReadingThem) {
     EXPECT_FALSE(DecodeFromPeer<std::vector<std::string>>(fewTexts, elements));  // Each text counts too.
     EXPECT_TRUE(Decode<std::vector<std::string>>(millionTexts));                 // The allowance is for peers.
 
-    BitStream capped = BitStream::Reader(*Encode(std::vector<int8_t>(5), 64), MaxMessageElements);
+    const Bytes fiveBytes = *Encode(std::vector<int8_t>(5), 64);  // The reader only borrows them.
+    BitStream capped = BitStream::Reader(fiveBytes, MaxMessageElements);
     std::vector<int8_t> list;
     capped.SerializeList(list, 4);
     EXPECT_FALSE(capped.Ok());
