@@ -139,6 +139,34 @@ TEST_P(EveryCourse, AFallEndsCloseByOrKillsWithinTwoSeconds) {
     }
 }
 
+TEST_P(EveryCourse, AStandingDoubleJumpRisesUnharmedFromEveryPathPoint) {
+    // A zone that catches falls from a higher part of the course may hang over a lower one, but out of reach of a
+    // double jump there, head and all.
+    TestMatch match{GetParam().Level};
+    TestPlayer player = match.Start(1)[0];
+    DestroyAllWith<BotAgent, Rotation, EntitySpawnerByPoints, DestroyableOnTrigger>(match.Frame());
+    std::vector<FixedVector3> points;
+    for (auto [entity, point, transform] : match.Frame().Each<PathPoint, SimTransform>()) {
+        points.push_back(transform.Position);
+    }
+
+    const auto dead = [&] { return IsCharacterDead(match.Frame(), player.Character()); };
+    const auto riseWithAJump = [&] {
+        player.Hold(InputButtons::Jump).Wait(3).Release();
+        match.RunUntil([&] { return dead() || player.Get<CharacterMover>().Velocity.Y <= 0; }, 2 * Second);
+    };
+    for (const FixedVector3& point : points) {
+        if (dead()) player.Send(CommandRespawnEntity{player.Character()}).Wait(1);
+        player.Release().Teleport(point + FixedVector3::Up()).Wait(1);
+        if (!match.RunUntil([&] { return !dead() && player.Get<CharacterMover>().Grounded; }, Second)) continue;
+
+        riseWithAJump();
+        riseWithAJump();
+        EXPECT_FALSE(dead()) << "a double jump from " << ToString(point.X) << ", " << ToString(point.Y) << ", "
+                             << ToString(point.Z);
+    }
+}
+
 TEST_P(CourseWithBots, BotsRaceToTheFinishEachInTheirOwnWay) {
     // On an easy course a race can pass without a fall, so a bot's slips are looked for over a few races.
     int botDeaths = 0;
