@@ -27,6 +27,7 @@ void RestoreSetAside(PurchasedItemsData& owned) {
                        [&](const std::string& name) { return owned.Find(name) != nullptr; });
     if (restored.empty()) return;
     std::vector<PurchasedItem> items;
+    items.reserve(restored.size());
     for (const std::string& name : restored) items.push_back({name});
     owned.Items.insert(owned.Items.begin(), items.begin(), items.end());
     StoreRecord(OwnedSkins::PurchasedItemsKey, owned);
