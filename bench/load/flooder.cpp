@@ -4,7 +4,7 @@
 #include <thread>
 #include <utility>
 
-#include "platform/net/relay/relay_messages.h"
+#include "bench/load/costly_entry.h"
 
 namespace romp {
 namespace {
@@ -18,36 +18,6 @@ struct Encoded {
     void Serialize(BitStream& stream) const {
         for (const uint8_t byte : Content) stream.Write(byte);
     }
-};
-
-/// A sound request to make a room, whose options name as many plug-ins as fit, each an absent text of one bit.
-struct CostlyEntry {
-    struct AbsentTexts {
-        int32_t Count = 0;
-
-        void Serialize(BitStream& stream) {
-            stream.Write(Count);
-            for (int32_t index = 0; index < Count; ++index) stream.WriteBits(1, 1);
-        }
-    };
-
-    uint8_t Request = static_cast<uint8_t>(RelayRequest{EnterRoom{}}.index());
-    EntryMode Mode = EntryMode::Create;
-    std::string RoomName;
-    Properties Filter;
-    bool IsVisible = true;
-    int32_t MaxPlayers = MaxRoomPlayers;
-    AbsentTexts Plugins{static_cast<int32_t>(MaxMessageBytes(Delivery::Reliable) * 8 - 1024)};
-    Properties CustomProperties;
-    std::vector<std::string> ListedProperties;
-    int32_t PlayerTtlMs = 0;
-    int32_t EmptyRoomTtlMs = 0;
-    std::string AppId;
-    std::string AppVersion;
-    RoomPlayer Player;
-
-    ROMP_FIELDS(Request, Mode, RoomName, Filter, IsVisible, MaxPlayers, Plugins, CustomProperties, ListedProperties,
-                PlayerTtlMs, EmptyRoomTtlMs, AppId, AppVersion, Player)
 };
 
 }  // namespace
@@ -72,7 +42,8 @@ Flooder::Flooder(Network& net, std::string server, int messagesPerSecond)
     : network{net},
       address{std::move(server)},
       interval{NetTime{1s} / messagesPerSecond},
-      message{Encode(CostlyEntry{}, MaxMessageBytes(Delivery::Reliable)).value()} {}
+      message{Encode(CostlyEntry{.Plugins = {CostlyEntry::MostPlugins}}, MaxMessageBytes(Delivery::Reliable)).value()} {
+}
 
 void Flooder::Run(const std::stop_token& stop) {
     std::list<Attack> attacks;

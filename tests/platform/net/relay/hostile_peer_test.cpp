@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "bench/load/costly_entry.h"
 #include "platform/net/relay/match_connection.h"
 #include "tests/support/raw_peer.h"
 #include "tests/support/test_client.h"
@@ -10,36 +11,6 @@ namespace {
 using namespace std::chrono_literals;
 
 const MatchTerms Terms{.TickRate = 60, .PlayerCount = MaxPlayers};
-
-/// Encodes as a room entry whose options name `Count` plug-ins, each an absent text of one bit.
-struct CostlyEntry {
-    struct AbsentTexts {
-        int32_t Count = 0;
-
-        void Serialize(BitStream& stream) {
-            stream.Write(Count);
-            for (int32_t index = 0; index < Count; ++index) stream.WriteBits(1, 1);
-        }
-    };
-
-    uint8_t Request = static_cast<uint8_t>(RelayRequest{EnterRoom{}}.index());
-    EntryMode Mode = EntryMode::Create;
-    std::string RoomName;
-    Properties Filter;
-    bool IsVisible = true;
-    int32_t MaxPlayers = MaxRoomPlayers;
-    AbsentTexts Plugins;
-    Properties CustomProperties;
-    std::vector<std::string> ListedProperties;
-    int32_t PlayerTtlMs = 0;
-    int32_t EmptyRoomTtlMs = 0;
-    std::string AppId;
-    std::string AppVersion;
-    RoomPlayer Player;
-
-    ROMP_FIELDS(Request, Mode, RoomName, Filter, IsVisible, MaxPlayers, Plugins, CustomProperties, ListedProperties,
-                PlayerTtlMs, EmptyRoomTtlMs, AppId, AppVersion, Player)
-};
 
 /// A server that a player meant to visit, which passes all that it hears on to another server, and back.
 class RogueServer {
