@@ -36,8 +36,8 @@ public:
     EntitySet Find(const FixedVector2& low, const FixedVector2& high) const;
 
 private:
-    static constexpr int CellBits = Fixed::FractionBits + 2;  ///< A cell's side is 4 units.
-    static constexpr int Turn = 16;                           ///< Cells along each axis of the torus.
+    static constexpr int CellBits = Fixed::FractionBits + 1;  ///< A cell's side is 2 units.
+    static constexpr int Turn = 32;                           ///< Cells along each axis of the torus.
     static constexpr int64_t MostCellsFiled = 16;             ///< A larger entity is filed everywhere.
     static constexpr int64_t MostCellsSearched = 36;
     /// Beyond this, along X or Z, an entity is filed everywhere and a search finds every entity, so that no sum

@@ -65,11 +65,15 @@ public:
     /// Notes, for `TakeMoved`, that a component is being handed out for writing.
     template <class T>
     void NoteWrite(int index) const {
-        if constexpr (PlacingComponent<T>) moved.Set(index);
+        if constexpr (PlacingComponent<T>) {
+            moved.Set(index);
+            anyMoved = true;
+        }
     }
     /// Notes every entity, so that what was written unnoted since the last note is seen by the next `TakeMoved`.
     void NoteEveryEntity() const {
         for (int group = 0; group < UsedGroups(); ++group) moved.Words[group] |= groups[group].Alive;
+        anyMoved = true;
     }
     /// Calls `visit(index)` for each entity noted since the last call that has all the components, by ascending index,
     /// and forgets every note. False, calling nothing, if any entity may have changed unnoted, because the store has
@@ -78,9 +82,11 @@ public:
     bool TakeMoved(Visitor visit) const {
         if (std::exchange(everyMoved, false)) {
             moved = {};
+            anyMoved = false;
             return false;
         }
         // Only indexes in use are ever noted.
+        if (!std::exchange(anyMoved, false)) return true;
         for (int group = 0; group < UsedGroups(); ++group) {
             for (uint64_t left = std::exchange(moved.Words[group], 0) & Matches<Components...>(group); left;
                  left &= left - 1) {
@@ -150,6 +156,7 @@ private:
     std::array<int32_t, MaxEntities> versions{};
     // Noted through const references too, since that is how an `EntityRange` holds the store.
     mutable EntitySet moved;
+    mutable bool anyMoved = false;  ///< Whether `moved` holds any entity.
     mutable bool everyMoved = true;
 };
 

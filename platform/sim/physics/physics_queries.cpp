@@ -31,8 +31,7 @@ void Trace(const SimFrame& frame, const SimRay& ray, QueryKinds kinds, int32_t l
     const SimBounds entityRegion = around(0, ray.Length);
     ForEachEntitySolidIn(frame, entityRegion, layers, {}, [&](const ColliderInfo& info, const Solid& solid) {
         const QueryKinds kind = frame.Has<SimBody>(info.Entity) ? QueryKinds::Dynamics : QueryKinds::Kinematics;
-        // A collider is near when its shape's reach is, which for a character is far wider than the character.
-        if (IsFlagSet(kinds, kind) && solid.Bounds().Overlaps(entityRegion)) cast(info, solid, 0, Fixed::MaxValue());
+        if (IsFlagSet(kinds, kind)) cast(info, solid, 0, Fixed::MaxValue());
     });
 }
 

@@ -20,6 +20,9 @@ struct SimShape {
 
     ROMP_FIELDS(Kind, HalfSize, Offset, Reach)
 
+    /// However it is turned, the shape is within this of its position along X and along Z.
+    constexpr Fixed Spread() const { return Kind == ShapeKind::Capsule ? HalfSize.X : Reach; }
+
     static SimShape Box(const FixedVector3& size, const FixedVector3& offset = {});
     static SimShape Sphere(Fixed radius, const FixedVector3& offset = {});
     /// A character's form: it stands on its position, and stays upright whatever its rotation.

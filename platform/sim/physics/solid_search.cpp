@@ -5,7 +5,7 @@ namespace romp {
 EntitySet EntitiesNear(const SimFrame& frame, const SimBounds& region) {
     EntityGrid& grid = frame.Grid();
     const auto file = [&grid](EntityHandle entity, const SimTransform& transform, const SimCollider& collider) {
-        grid.File(entity.Index, transform.Position.XZ(), collider.Shape.Reach);
+        grid.File(entity.Index, transform.Position.XZ(), collider.Shape.Spread());
     };
     // An entity that has lost its collider may stay filed: searches pass over it, and it is filed afresh if its
     // index comes back into use.

@@ -20,22 +20,40 @@ void ForEachStaticSolidIn(const SimFrame& frame, const SimBounds& region, int32_
     });
 }
 
+/// Whether `point` lies within `reach` of `region` along each axis. `IsSane(region)` must hold, and `reach` be no
+/// more than a shape's, so that no sum overflows.
+constexpr bool IsWithinReach(const SimBounds& region, const FixedVector3& reach, const FixedVector3& point) {
+    return region.Low.X - reach.X <= point.X && point.X <= region.High.X + reach.X &&
+           region.Low.Z - reach.Z <= point.Z && point.Z <= region.High.Z + reach.Z &&
+           region.Low.Y - reach.Y <= point.Y && point.Y <= region.High.Y + reach.Y;
+}
+constexpr bool IsSane(const SimBounds& region) {
+    constexpr Fixed far = Fixed::FromRaw(int64_t{1} << 61);
+    constexpr FixedVector3 limit{far, far, far};
+    return region.Low == Max(region.Low, -limit) && region.High == Min(region.High, limit);
+}
+
 /// The entities with a collider that may be near `region`, and perhaps others: those that the frame's `EntityGrid`
 /// finds there, once it has been brought up to date.
 EntitySet EntitiesNear(const SimFrame& frame, const SimBounds& region);
 
-/// Calls `visit(info, solid)` for the enabled colliders of entities other than `except` on `layers` near `region`, by
-/// ascending entity index, with each entity as it is now.
+/// Calls `visit(info, solid)` for the enabled colliders of entities other than `except` on `layers` whose solid's box
+/// overlaps `region`, by ascending entity index, with each entity as it is now.
 template <class Visit>
 void ForEachEntitySolidIn(const SimFrame& frame, const SimBounds& region, int32_t layers, EntityHandle except,
                           Visit visit) {
+    const bool isSane = IsSane(region);
     frame.Each<SimTransform, SimCollider>().ForEachAmong(
         EntitiesNear(frame, region),
         [&](EntityHandle entity, const SimTransform& transform, const SimCollider& collider) {
-            if (!region.Grown(collider.Shape.Reach).Overlaps({transform.Position, transform.Position})) return;
             if (entity == except || !collider.Enabled || !IsOnLayers(collider.Layer, layers)) return;
-            visit(ColliderInfo{{.Entity = entity}, nullptr, collider.UserTag, collider.IsTrigger},
-                  Solid{collider.Shape, transform.Position, transform.Rotation});
+            // Most of what the grid finds is passed over here, before its solid is placed.
+            const SimShape& shape = collider.Shape;
+            if (isSane && !IsWithinReach(region, {shape.Spread(), shape.Reach, shape.Spread()}, transform.Position))
+                return;
+            const Solid solid{shape, transform.Position, transform.Rotation};
+            if (!solid.Bounds().Overlaps(region)) return;
+            visit(ColliderInfo{{.Entity = entity}, nullptr, collider.UserTag, collider.IsTrigger}, solid);
         });
 }
 

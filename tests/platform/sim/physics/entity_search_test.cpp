@@ -6,12 +6,12 @@
 namespace romp {
 namespace {
 
-/// What a search near `region` must find: every entity's collider, looked at one by one.
+/// What a search near `region` must find: every entity's collider whose solid's box overlaps it, looked at one by one.
 std::vector<EntityHandle> EveryEntityNear(const SimFrame& frame, const SimBounds& region) {
     std::vector<EntityHandle> near;
     for (auto [entity, transform, collider] : frame.Each<SimTransform, SimCollider>()) {
-        if (collider.Enabled && region.Grown(collider.Shape.Reach).Overlaps({transform.Position, transform.Position}))
-            near.push_back(entity);
+        const Solid solid{collider.Shape, transform.Position, transform.Rotation};
+        if (collider.Enabled && solid.Bounds().Overlaps(region)) near.push_back(entity);
     }
     return near;
 }
@@ -31,8 +31,12 @@ TEST(EntitySearch, FindsWhatLookingAtEveryEntityFinds) {
     SimRandom random{19};
     const auto somewhere = [&] { return random.Next(0, 20) == 0 ? AwkwardVector(random) : RandomVector(random, 60); };
     const auto someShape = [&] {
-        return random.Next(0, 20) == 0 ? SimShape{ShapeKind::Sphere, {}, {}, AwkwardVector(random).X}
-                                       : SimShape::Sphere(random.Next(0.1_fx, 4_fx));
+        const Fixed size = random.Next(0, 20) == 0 ? WorldLimit : random.Next(0.1_fx, 4_fx);
+        switch (random.Next(0, 3)) {
+            case 0: return SimShape::Sphere(size, RandomVector(random, 1));
+            case 1: return SimShape::Capsule(random.Next(0.1_fx, 1_fx), size);
+            default: return SimShape::Box({size, random.Next(0.1_fx, 4_fx), size}, RandomVector(random, 1));
+        }
     };
     // Handles that a restored snapshot has made stale stay in the list: the frame ignores them.
     std::vector<EntityHandle> entities;
@@ -43,7 +47,10 @@ TEST(EntitySearch, FindsWhatLookingAtEveryEntityFinds) {
         const EntityHandle some = entities[random.Next(0, static_cast<int>(entities.size()))];
         switch (random.Next(0, 9)) {
             case 0:
-                if (auto* transform = frame.TryGet<SimTransform>(some)) transform->Position = somewhere();
+                if (auto* transform = frame.TryGet<SimTransform>(some)) {
+                    transform->Position = somewhere();
+                    transform->Rotation = FixedQuaternion::FromEuler(RandomVector(random, 180));
+                }
                 break;
             case 1:
                 if (auto* collider = frame.TryGet<SimCollider>(some)) collider->Shape = someShape();
