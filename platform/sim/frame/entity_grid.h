@@ -22,11 +22,10 @@ public:
     /// Files an entity that reaches `reach` from `center` along X and along Z, unless its cells already cover that.
     void File(int index, const FixedVector2& center, Fixed reach) {
         // Most entities have moved less than a cell since they were last filed.
-        const FixedVector2 extent{reach, reach};
-        if (!filed.IsSet(index) || !IsWithinLimit(center) || !(reach >= 0 && reach <= Limit) ||
-            !filedUnder[index].Covers(CellsBetween(center - extent, center + extent))) {
-            Refile(index, center, Max(reach, 0));
-        }
+        const Filing& filing = filings[index];
+        const bool covered = filing.Reach == reach && filing.Low.X <= center.X && center.X <= filing.High.X &&
+                             filing.Low.Y <= center.Y && center.Y <= filing.High.Y;
+        if (!covered || !filed.IsSet(index)) Refile(index, center, reach);
     }
     void Unfile(int index);
     void UnfileAll();
@@ -49,9 +48,13 @@ private:
         int32_t LowX = 0, LowZ = 0, HighX = 0, HighZ = 0;
 
         int64_t Count() const { return (int64_t{HighX} - LowX + 1) * (int64_t{HighZ} - LowZ + 1); }
-        bool Covers(const CellRange& other) const {
-            return LowX <= other.LowX && LowZ <= other.LowZ && other.HighX <= HighX && other.HighZ <= HighZ;
-        }
+    };
+
+    /// Where an entity is filed.
+    struct Filing {
+        CellRange Cells;
+        Fixed Reach;
+        FixedVector2 Low, High;  ///< Between these, its centre with its reach stays within `Cells`.
     };
 
     void Refile(int index, const FixedVector2& center, Fixed reach);
@@ -71,10 +74,10 @@ private:
     /// A bit for each entity filed under each cell, by word of the entity's index and then by cell, so that a search
     /// reads only the few words in use.
     std::array<std::array<uint64_t, Turn * Turn>, MaxEntities / 64> cellWords{};
-    EntitySet filed;       ///< Those in `cells`, under `filedUnder`.
+    EntitySet filed;       ///< Those in `cellWords`, as `filings` say.
     EntitySet everywhere;  ///< Found by every search.
     int usedWords = 0;     ///< Of the sets; beyond it, none holds an entity.
-    std::array<CellRange, MaxEntities> filedUnder;
+    std::array<Filing, MaxEntities> filings;
 };
 
 }  // namespace romp
