@@ -38,25 +38,4 @@ void EntityGrid::UnfileAll() {
     usedWords = 0;
 }
 
-EntitySet EntityGrid::Find(const FixedVector2& low, const FixedVector2& high) const {
-    EntitySet found;
-    // Every raw value has a cell, since the cells wrap, and the sums below cannot overflow.
-    const int64_t lowX = low.X.Raw >> CellBits, lowZ = low.Y.Raw >> CellBits;
-    const int64_t width = (high.X.Raw >> CellBits) - lowX + 1, depth = (high.Y.Raw >> CellBits) - lowZ + 1;
-    if (high.X < low.X || high.Y < low.Y || width > MostCellsSearched || depth > MostCellsSearched ||
-        width * depth > MostCellsSearched) {
-        found.Words.fill(~uint64_t{0});
-        return found;
-    }
-    const auto firstX = static_cast<int32_t>(lowX & (Turn - 1)), firstZ = static_cast<int32_t>(lowZ & (Turn - 1));
-    const CellRange range{firstX, firstZ, firstX + static_cast<int32_t>(width) - 1,
-                          firstZ + static_cast<int32_t>(depth) - 1};
-    for (int word = 0; word < usedWords; ++word) {
-        uint64_t near = everywhere.Words[word];
-        ForEachCell(range, [&](int cell) { near |= cellWords[word][cell]; });
-        found.Words[word] = near;
-    }
-    return found;
-}
-
 }  // namespace romp

@@ -30,9 +30,29 @@ public:
     void Unfile(int index);
     void UnfileAll();
 
-    /// The entities filed under the cells that the rectangle from `low` to `high` touches, and perhaps some that are no
-    /// longer there; every index if the rectangle is too large to be worth looking through cell by cell.
-    EntitySet Find(const FixedVector2& low, const FixedVector2& high) const;
+    /// Calls `visit(word, bits)` for each word of entity indexes that may hold one that is filed, by ascending word.
+    /// `bits` has the entities filed under the cells that the rectangle from `low` to `high` touches, and perhaps
+    /// some that are no longer there; every bit if the rectangle is too large to be worth looking through cell by
+    /// cell.
+    template <class Visit>
+    void ForEachNear(const FixedVector2& low, const FixedVector2& high, Visit visit) const {
+        // Every raw value has a cell, since the cells wrap, and the sums below cannot overflow.
+        const int64_t lowX = low.X.Raw >> CellBits, lowZ = low.Y.Raw >> CellBits;
+        const int64_t width = (high.X.Raw >> CellBits) - lowX + 1, depth = (high.Y.Raw >> CellBits) - lowZ + 1;
+        if (high.X < low.X || high.Y < low.Y || width > MostCellsSearched || depth > MostCellsSearched ||
+            width * depth > MostCellsSearched) {
+            for (int word = 0; word < usedWords; ++word) visit(word, ~uint64_t{0});
+            return;
+        }
+        const auto firstX = static_cast<int32_t>(lowX & (Turn - 1)), firstZ = static_cast<int32_t>(lowZ & (Turn - 1));
+        const CellRange range{firstX, firstZ, firstX + static_cast<int32_t>(width) - 1,
+                              firstZ + static_cast<int32_t>(depth) - 1};
+        for (int word = 0; word < usedWords; ++word) {
+            uint64_t near = everywhere.Words[word];
+            ForEachCell(range, [&](int cell) { near |= cellWords[word][cell]; });
+            if (near) visit(word, near);
+        }
+    }
 
 private:
     static constexpr int CellBits = Fixed::FractionBits + 1;  ///< A cell's side is 2 units.

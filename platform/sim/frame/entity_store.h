@@ -112,13 +112,13 @@ public:
         }
     }
 
-    /// Calls `visit(index)` for each entity of `among` that has all the components, by ascending index.
+    /// Calls `visit(index)` for each entity among the 64 from `word` * 64 on whose bit in `among` is set and that
+    /// has all the components, by ascending index.
     template <class... Components, class Visitor>
-    void ForEachAmong(const EntitySet& among, Visitor visit) const {
-        for (int group = 0; group < UsedGroups(); ++group) {
-            for (uint64_t left = among.Words[group] & Matches<Components...>(group); left; left &= left - 1) {
-                visit(group * 64 + std::countr_zero(left));
-            }
+    void ForEachAmong(int word, uint64_t among, Visitor visit) const {
+        if (word >= UsedGroups()) return;
+        for (uint64_t left = among & Matches<Components...>(word); left; left &= left - 1) {
+            visit(word * 64 + std::countr_zero(left));
         }
     }
 
@@ -211,11 +211,11 @@ public:
         });
     }
 
-    /// Calls `visit(entity, components...)` for each entity of `among` that matches, by ascending index. The visitor
-    /// may not add or remove anything.
+    /// Calls `visit(entity, components...)` for each entity that matches among the 64 from `word` * 64 on whose bit
+    /// in `among` is set, by ascending index. The visitor may not add or remove anything.
     template <class Visitor>
-    void ForEachAmong(const EntitySet& among, Visitor visit) const {
-        store.ForEachAmong<std::remove_const_t<Components>...>(among, [&](int index) {
+    void ForEachAmong(int word, uint64_t among, Visitor visit) const {
+        store.ForEachAmong<std::remove_const_t<Components>...>(word, among, [&](int index) {
             std::apply(visit, *Iterator{store, index});
         });
     }

@@ -2,7 +2,7 @@
 
 namespace romp {
 
-EntitySet EntitiesNear(const SimFrame& frame, const SimBounds& region) {
+const EntityGrid& RefreshedGrid(const SimFrame& frame) {
     EntityGrid& grid = frame.Grid();
     const auto file = [&grid](EntityHandle entity, const SimTransform& transform, const SimCollider& collider) {
         grid.File(entity.Index, transform.Position.XZ(), collider.Shape.Spread());
@@ -14,7 +14,7 @@ EntitySet EntitiesNear(const SimFrame& frame, const SimBounds& region) {
         grid.UnfileAll();
         for (auto [entity, transform, collider] : placed) file(entity, transform, collider);
     }
-    return grid.Find(region.Low.XZ(), region.High.XZ());
+    return grid;
 }
 
 }  // namespace romp

@@ -33,9 +33,8 @@ constexpr bool IsSane(const SimBounds& region) {
     return region.Low == Max(region.Low, -limit) && region.High == Min(region.High, limit);
 }
 
-/// The entities with a collider that may be near `region`, and perhaps others: those that the frame's `EntityGrid`
-/// finds there, once it has been brought up to date.
-EntitySet EntitiesNear(const SimFrame& frame, const SimBounds& region);
+/// The frame's `EntityGrid`, brought up to date with the entities' colliders.
+const EntityGrid& RefreshedGrid(const SimFrame& frame);
 
 /// Calls `visit(info, solid)` for the enabled colliders of entities other than `except` on `layers` whose solid's box
 /// overlaps `region`, by ascending entity index, with each entity as it is now.
@@ -43,18 +42,18 @@ template <class Visit>
 void ForEachEntitySolidIn(const SimFrame& frame, const SimBounds& region, int32_t layers, EntityHandle except,
                           Visit visit) {
     const bool isSane = IsSane(region);
-    frame.Each<SimTransform, SimCollider>().ForEachAmong(
-        EntitiesNear(frame, region),
-        [&](EntityHandle entity, const SimTransform& transform, const SimCollider& collider) {
-            if (entity == except || !collider.Enabled || !IsOnLayers(collider.Layer, layers)) return;
-            // Most of what the grid finds is passed over here, before its solid is placed.
-            const SimShape& shape = collider.Shape;
-            if (isSane && !IsWithinReach(region, {shape.Spread(), shape.Reach, shape.Spread()}, transform.Position))
-                return;
-            const Solid solid{shape, transform.Position, transform.Rotation};
-            if (!solid.Bounds().Overlaps(region)) return;
-            visit(ColliderInfo{{.Entity = entity}, nullptr, collider.UserTag, collider.IsTrigger}, solid);
-        });
+    const auto placed = frame.Each<SimTransform, SimCollider>();
+    const auto consider = [&](EntityHandle entity, const SimTransform& transform, const SimCollider& collider) {
+        if (entity == except || !collider.Enabled || !IsOnLayers(collider.Layer, layers)) return;
+        // Most of what the grid finds is passed over here, before its solid is placed.
+        const SimShape& shape = collider.Shape;
+        if (isSane && !IsWithinReach(region, {shape.Spread(), shape.Reach, shape.Spread()}, transform.Position)) return;
+        const Solid solid{shape, transform.Position, transform.Rotation};
+        if (!solid.Bounds().Overlaps(region)) return;
+        visit(ColliderInfo{{.Entity = entity}, nullptr, collider.UserTag, collider.IsTrigger}, solid);
+    };
+    RefreshedGrid(frame).ForEachNear(region.Low.XZ(), region.High.XZ(),
+                                     [&](int word, uint64_t near) { placed.ForEachAmong(word, near, consider); });
 }
 
 }  // namespace romp
