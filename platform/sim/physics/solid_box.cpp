@@ -2,6 +2,26 @@
 #include "platform/sim/physics/solid.h"
 
 namespace romp {
+namespace {
+
+/// From the nearest point of a box of `halfSize` around the origin to `point`.
+FixedVector3 OffsetFromBox(const FixedVector3& halfSize, const FixedVector3& point) {
+    return point - Min(Max(point, -halfSize), halfSize);
+}
+
+/// `ClosestApproach` for an upright core from `base` up by `rise`, beside a box along the world's axes. Across the
+/// level the offset is the same all along the core, so only a core that spans the box's height needs the search.
+FixedVector3 UprightApproach(const FixedVector3& halfSize, const FixedVector3& base, Fixed rise) {
+    FixedVector3 offset = OffsetFromBox(halfSize, base);
+    if (offset.Y * rise >= 0) return offset;
+    const Fixed top = base.Y + rise;
+    offset.Y = top - Clamp(top, -halfSize.Y, halfSize.Y);
+    if (offset.Y * rise <= 0) return offset;
+    return ClosestApproach(base, {0, rise, 0},
+                           [&](const FixedVector3& point) { return OffsetFromBox(halfSize, point); });
+}
+
+}  // namespace
 
 SolidBox::SolidBox(const FixedVector3& center, const FixedQuaternion& rotation, const FixedVector3& halfSize)
     : center(center),
@@ -17,7 +37,7 @@ SimBounds SolidBox::Bounds() const {
     return {center - extent, center + extent};
 }
 
-FixedVector3 SolidBox::ToLocal(const FixedVector3& direction) const {
+inline FixedVector3 SolidBox::ToLocal(const FixedVector3& direction) const {
     if (!turned) return direction;
     return {Dot(direction, axes[0]), Dot(direction, axes[1]), Dot(direction, axes[2])};
 }
@@ -25,8 +45,9 @@ FixedVector3 SolidBox::ToLocal(const FixedVector3& direction) const {
 std::optional<Contact> SolidBox::ContactWith(const SolidCapsule& capsule, Fixed maxGap) const {
     const FixedVector3 base = ToLocal(capsule.Base - center);
     const FixedVector3 span = ToLocal({0, capsule.Rise, 0});
-    const FixedVector3 offset = ClosestApproach(
-        base, span, [&](const FixedVector3& point) { return point - Min(Max(point, -halfSize), halfSize); });
+    const FixedVector3 offset =
+        turned ? ClosestApproach(base, span, [&](const FixedVector3& point) { return OffsetFromBox(halfSize, point); })
+               : UprightApproach(halfSize, base, capsule.Rise);
     if (offset == FixedVector3::Zero()) return WayOut(base, base + span, capsule.Radius);
 
     std::optional<Contact> contact = ContactAtOffset(offset, capsule.Radius, maxGap);
