@@ -9,9 +9,12 @@ namespace romp {
 namespace {
 
 std::vector<Solid> SampleSolids() {
+    // The slab is thinner than the capsules are tall, so that they can reach past it above and below at once.
     return {Solid{SimShape::Box({3, 1, 2}), {0, 0, 0}, {}},
+            Solid{SimShape::Box({3, 0.6_fx, 2}), {0, 0.5_fx, 0}, {}},
             Solid{SimShape::Box({3, 0.5_fx, 2}, {0, 0.5_fx, 0}), {0, 0, 0}, FixedQuaternion::FromEuler({25, 40, 70})},
-            Solid{SimShape::Sphere(1.5_fx), {0, 0, 0}, {}}, Solid{SimShape::Capsule(0.8_fx, 3), {0, -1, 0}, {}},
+            Solid{SimShape::Sphere(1.5_fx), {0, 0, 0}, {}},
+            Solid{SimShape::Capsule(0.8_fx, 3), {0, -1, 0}, {}},
             Solid{SolidTriangle{{{{-2, -1, -2}, {2, 0, -1}, {0, 1, 3}}}}}};
 }
 
