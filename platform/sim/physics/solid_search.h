@@ -9,13 +9,15 @@
 
 namespace romp {
 
-/// Calls `visit(info, solid)` for the enabled static colliders on `layers` near `region`.
+/// Calls `visit(info, solid)` for the enabled static colliders on `layers` near `region`. The frame must not change
+/// until it returns.
 template <class Visit>
 void ForEachStaticSolidIn(const SimFrame& frame, const SimBounds& region, int32_t layers, Visit visit) {
     const StaticWorld& world = frame.Map().Statics;
+    const StaticSwitchView switches{frame};
     world.ForEachSolidIn(region, [&](int32_t index, const Solid& solid) {
         const StaticCollider& collider = world[index];
-        if (!IsOnLayers(collider.Layer, layers) || !IsStaticEnabled(frame, index)) return;
+        if (!IsOnLayers(collider.Layer, layers) || !switches.IsEnabled(index)) return;
         visit(ColliderInfo{{.StaticIndex = index}, &collider, 0, collider.IsTrigger}, solid);
     });
 }
