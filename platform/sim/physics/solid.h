@@ -21,7 +21,16 @@ struct SimRay {
     FixedVector3 Direction;  ///< Of length 1.
     Fixed Length;            ///< How far it reaches from the origin, in units.
 
-    FixedVector3 At(Fixed distance) const { return Origin + Direction * distance; }
+    /// `Origin + Direction * distance`, to the same rounding. With a direction of length 1 and a distance within the
+    /// world, each product fits in 64 bits, so it needs no wide one.
+    FixedVector3 At(Fixed distance) const {
+        const auto along = [distance](Fixed part) {
+            // Unsigned, so that a longer direction wraps instead of overflowing.
+            const uint64_t product = static_cast<uint64_t>(part.Raw) * static_cast<uint64_t>(distance.Raw);
+            return Fixed::FromRaw(static_cast<int64_t>(product + (Fixed::RawOne >> 1)) >> Fixed::FractionBits);
+        };
+        return Origin + FixedVector3{along(Direction.X), along(Direction.Y), along(Direction.Z)};
+    }
 };
 
 /// Where a ray enters a solid.

@@ -41,6 +41,15 @@ TEST(Solid, RaysAndContactsAgreeOnWhereTheSurfaceIs) {
     }
 }
 
+TEST(Solid, APointAlongARayIsRoundedAsAnyProductIs) {
+    SimRandom random{8};
+    for (int sample = 0; sample < 1000; ++sample) {
+        const SimRay ray{RandomVector(random, WorldLimit), RandomVector(random, 1).Normalized(), WorldLimit};
+        const Fixed distance = random.Next(-WorldLimit, WorldLimit);
+        ASSERT_EQ(ray.At(distance), ray.Origin + ray.Direction * distance);
+    }
+}
+
 TEST(Solid, ACapsuleIsAsNearAsTheNearestSphereAlongIt) {
     SimRandom random{6};
     for (const Solid& solid : SampleSolids()) {
