@@ -24,8 +24,13 @@ StaticGrid::StaticGrid(std::vector<SimBounds> list) : boxes(std::move(list)) {
     for (const SimBounds& box : boxes) ForEachCell(box, [&](size_t cell, uint32_t) { ++cellStarts[cell]; });
     std::partial_sum(cellStarts.begin(), cellStarts.end(), cellStarts.begin());
     entries.resize(cellStarts.back());
+    cellHeights.resize(cellStarts.size() - 1);
     for (auto box = static_cast<uint32_t>(boxes.size()); box-- > 0;) {
-        ForEachCell(boxes[box], [&](size_t cell, uint32_t first) { entries[--cellStarts[cell]] = {box, first}; });
+        ForEachCell(boxes[box], [&](size_t cell, uint32_t first) {
+            entries[--cellStarts[cell]] = {box, first};
+            cellHeights[cell].Low = Min(cellHeights[cell].Low, boxes[box].Low.Y);
+            cellHeights[cell].High = Max(cellHeights[cell].High, boxes[box].High.Y);
+        });
     }
 }
 

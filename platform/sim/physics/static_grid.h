@@ -17,6 +17,8 @@ public:
     void ForEachIn(const SimBounds& region, Visit visit) const {
         if (boxes.empty() || !region.Overlaps(extent)) return;
         ForEachCell(region, [&](size_t cell, uint32_t regionFirst) {
+            const Heights& heights = cellHeights[cell];
+            if (region.High.Y < heights.Low || heights.High < region.Low.Y) return;
             for (uint32_t at = cellStarts[cell]; at < cellStarts[cell + 1]; ++at) {
                 // Of all the cells that a box and the region share, only the lowest reports the box.
                 const Entry entry = entries[at];
@@ -28,6 +30,12 @@ public:
 
 private:
     static constexpr uint32_t FirstOnAllAxes = 0b111;
+
+    /// The lowest and the highest that a cell's boxes reach; Low is above High in an empty cell.
+    struct Heights {
+        Fixed Low = Fixed::MaxValue();
+        Fixed High = Fixed::MinValue();
+    };
 
     struct Entry {
         uint32_t Box : 29;
@@ -65,6 +73,9 @@ private:
     size_t depth = 0;
     std::vector<uint32_t> cellStarts;  ///< Where each cell's run of `entries` begins, and where the last one ends.
     std::vector<Entry> entries;
+    /// For each cell. A query over a floor or under a ceiling usually misses all of a cell's boxes in height, and this
+    /// tells it so at once.
+    std::vector<Heights> cellHeights;
 };
 
 }  // namespace romp

@@ -91,6 +91,17 @@ TEST(StaticGrid, FindsEachOverlappingBoxExactlyOnce) {
     }
 }
 
+TEST(StaticGrid, AFaceIsPartOfTheBoxAtEveryHeight) {
+    const StaticGrid grid{{{{-3, -0.5_fx, -3}, {3, 0, 3}}, {{-3, 3, -3}, {3, 3.5_fx, 3}}}};
+    const Fixed step = Fixed::FromRaw(1);
+    const std::pair<Fixed, int> cases[] = {{0, 1}, {step, 0}, {-0.5_fx, 1}, {-0.5_fx - step, 0}, {3, 1}, {3 - step, 0}};
+    for (const auto& [height, expected] : cases) {
+        int found = 0;
+        grid.ForEachIn({{0.5_fx, height, 0.5_fx}, {1, height, 1}}, [&](size_t) { ++found; });
+        EXPECT_EQ(found, expected) << "at height " << Real(height);
+    }
+}
+
 TEST(StaticCollider, RefusesWhatCannotBeBuilt) {
     const std::pair<const char*, const char*> cases[] = {
         {R"({"Tag": "Wall"})", "needs a Shape"},
