@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <bit>
 
 #include "platform/base/json_templates.h"
 #include "platform/sim/assets/asset_reader.h"
@@ -57,13 +58,26 @@ std::string AssetDatabase::LevelName(const AssetSource& source, AssetRef<SimMap>
 }
 
 const AssetDatabase::Entry* AssetDatabase::FindEntry(AssetHandle handle) const {
-    if (entries.empty()) return nullptr;
-    // Rules look assets up all the time, and ids are random: this bisection has no branch to mispredict.
-    const Entry* first = entries.data();
-    for (size_t count = entries.size(); count > 1; count -= count / 2) {
-        first += first[count / 2].Handle.Id <= handle.Id ? count / 2 : 0;
+    // Rules look assets up all the time, several for each character in every tick.
+    if (slots.empty()) return nullptr;
+    const size_t mask = slots.size() - 1;
+    for (size_t slot = handle.Id & mask;; slot = (slot + 1) & mask) {
+        const int32_t index = slots[slot];
+        if (index < 0) return nullptr;
+        if (entries[index].Handle == handle) return &entries[index];
     }
-    return first->Handle == handle ? first : nullptr;
+}
+
+void AssetDatabase::Insert(Entry entry) {
+    entries.insert(std::ranges::lower_bound(entries, entry.Handle, {}, &Entry::Handle), std::move(entry));
+    // The sorted insertion moves the later entries, so the slots are laid out afresh; assets are only added on loading.
+    slots.assign(std::bit_ceil(2 * entries.size()), -1);
+    const size_t mask = slots.size() - 1;
+    for (size_t index = 0; index < entries.size(); ++index) {
+        size_t slot = entries[index].Handle.Id & mask;
+        while (slots[slot] >= 0) slot = (slot + 1) & mask;
+        slots[slot] = static_cast<int32_t>(index);
+    }
 }
 
 void AssetDatabase::ThrowMissing(std::string_view className) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -71,9 +72,13 @@ private:
     };
 
     const Entry* FindEntry(AssetHandle handle) const;
+    void Insert(Entry entry);
     [[noreturn]] static void ThrowMissing(std::string_view className);
 
     std::vector<Entry> entries;  ///< Sorted by handle.
+    /// Indices into `entries` by the low bits of the handle, the next free slot on a clash; -1 where none is.
+    /// Ids are hashes already, and at most half the slots are taken, so a search seldom looks at two.
+    std::vector<int32_t> slots;
     std::shared_ptr<const SimMap> map;
     AssetHandle mapHandle;
 };

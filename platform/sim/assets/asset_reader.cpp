@@ -83,9 +83,7 @@ const AssetClass& AssetReader::ClassOf(TypeKey type) const {
 }
 
 void AssetReader::Declare(AssetHandle handle, const AssetClass& assetClass) {
-    auto& entries = database.entries;
-    entries.insert(std::ranges::lower_bound(entries, handle, {}, &AssetDatabase::Entry::Handle),
-                   {handle, assetClass.Type, nullptr});
+    database.Insert({handle, assetClass.Type, nullptr});
 }
 
 void AssetReader::Define(AssetHandle handle, const AssetClass& assetClass, const Json& json) {
