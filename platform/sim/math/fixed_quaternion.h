@@ -39,8 +39,16 @@ struct FixedQuaternion {
 /// `second` after `first`. The product is normalised, so that turning every tick does not wear a rotation out.
 FixedQuaternion operator*(const FixedQuaternion& second, const FixedQuaternion& first);
 
-/// `vector` turned by a normalised `rotation`.
-FixedVector3 operator*(const FixedQuaternion& rotation, const FixedVector3& vector);
+/// `vector` turned by a normalised `rotation`. Inline, because rules mostly turn a constant such as
+/// `FixedVector3::Forward()`, and then most of the products fall away.
+constexpr FixedVector3 operator*(const FixedQuaternion& rotation, const FixedVector3& vector) {
+    if (rotation.IsIdentity()) return vector;
+    // Only the change is computed, and with spare bits: a small turn then keeps the length to the last step.
+    constexpr Fixed spare = Fixed::RawOne;
+    const FixedVector3 axis{rotation.X, rotation.Y, rotation.Z};
+    const FixedVector3 swing = Cross(axis, vector * (2 * spare));
+    return vector + (swing * rotation.W + Cross(axis, swing)) * (1 / spare);
+}
 
 /// Euler angles: `[pitch, yaw, roll]`.
 void FromJson(const Json& json, FixedQuaternion& rotation);
