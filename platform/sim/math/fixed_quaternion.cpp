@@ -37,8 +37,10 @@ FixedQuaternion FixedQuaternion::AngleAxis(Fixed degrees, const FixedVector3& ax
 }
 
 FixedQuaternion FixedQuaternion::LookRotation(const FixedVector3& direction) {
+    // Characters face their motion anew every tick, so the turn about Y is normalised as the pair it is.
     const FixedVector2 yaw = HalfAngle(direction.X, direction.Z);
-    const FixedQuaternion level = FixedQuaternion{0, yaw.X, 0, yaw.Y}.Normalized();
+    const FixedVector2 unitYaw = yaw.Normalized();
+    const FixedQuaternion level = yaw.X == 0 ? Identity() : FixedQuaternion{0, unitYaw.X, 0, unitYaw.Y};
     if (direction.Y == 0) return level;
 
     const FixedVector3 unit = direction.Normalized();
@@ -86,15 +88,6 @@ FixedQuaternion operator*(const FixedQuaternion& second, const FixedQuaternion& 
                            Unrounded(aw, bz) + Unrounded(ax, by) - Unrounded(ay, bx) + Unrounded(az, bw),
                            Unrounded(aw, bw) - Unrounded(ax, bx) - Unrounded(ay, by) - Unrounded(az, bz)}
         .Normalized();
-}
-
-FixedVector3 operator*(const FixedQuaternion& rotation, const FixedVector3& vector) {
-    if (rotation.IsIdentity()) return vector;
-    // Only the change is computed, and with spare bits: a small turn then keeps the length to the last step.
-    constexpr Fixed spare = Fixed::RawOne;
-    const FixedVector3 axis{rotation.X, rotation.Y, rotation.Z};
-    const FixedVector3 swing = Cross(axis, vector * (2 * spare));
-    return vector + (swing * rotation.W + Cross(axis, swing)) * (1 / spare);
 }
 
 void FromJson(const Json& json, FixedQuaternion& rotation) {

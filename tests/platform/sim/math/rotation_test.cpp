@@ -1,5 +1,6 @@
 #include <numbers>
 
+#include "platform/sim/math/scaled_components.h"
 #include "tests/support/real_numbers.h"
 
 namespace romp {
@@ -78,6 +79,46 @@ TEST(FixedQuaternion, ARiderTurnedEveryTickForAMinuteStaysOnTheSameSpot) {
         EXPECT_TRUE(IsNear(facing * spot, platform * spot, 0.02)) << Real(step);
         EXPECT_TRUE(IsNear(platform * spot, FixedQuaternion::FromEuler({0, step * 3600, 0}) * spot, 0.05))
             << Real(step);
+    }
+}
+
+/// The look rotation as it was first written, normalising the turn about Y as a quaternion: the quick form must
+/// give the very same bits, or peers of different versions would part ways.
+FixedQuaternion FourComponentLookRotation(const FixedVector3& direction) {
+    const auto halfAngle = [](Fixed rise, Fixed run) {
+        const ScaledComponents<2> point({rise, run});
+        if (run >= 0) return FixedVector2{point.Scaled(0), point.ScaledLength() + point.Scaled(1)};
+        const Fixed sine = point.ScaledLength() - point.Scaled(1);
+        return FixedVector2{rise < 0 ? -sine : sine, Abs(point.Scaled(0))};
+    };
+    const FixedVector2 yaw = halfAngle(direction.X, direction.Z);
+    const FixedQuaternion level = FixedQuaternion{0, yaw.X, 0, yaw.Y}.Normalized();
+    if (direction.Y == 0) return level;
+    const FixedVector3 unit = direction.Normalized();
+    const FixedVector2 pitch = halfAngle(-unit.Y, unit.XZ().Length());
+    return level * FixedQuaternion{pitch.X, 0, 0, pitch.Y}.Normalized();
+}
+
+TEST(FixedQuaternion, LookRotationKeepsItsBitsFromTinyToHuge) {
+    SimRandom random{5};
+    const auto expectSame = [](const FixedVector3& direction) {
+        ASSERT_EQ(FixedQuaternion::LookRotation(direction), FourComponentLookRotation(direction))
+            << direction.X.Raw << " " << direction.Y.Raw << " " << direction.Z.Raw;
+    };
+    for (const Fixed x : AwkwardNumbers) {
+        for (const Fixed z : AwkwardNumbers) {
+            expectSame({x, 0, z});
+            expectSame({x, 1, z});
+        }
+    }
+    for (int sample = 0; sample < 20000; ++sample) {
+        // Sizes from one raw step to the largest, on the ground and off it.
+        const Fixed size = Fixed::FromRaw(int64_t{1} << random.Next(0, 62));
+        const auto pick = [&] { return random.Next(-size, size); };
+        const FixedVector3 ground{pick(), 0, pick()};
+        expectSame(ground);
+        expectSame({ground.X, pick(), ground.Z});
+        expectSame(AwkwardVector(random));
     }
 }
 
