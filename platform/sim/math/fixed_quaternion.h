@@ -39,9 +39,9 @@ struct FixedQuaternion {
 /// `second` after `first`. The product is normalised, so that turning every tick does not wear a rotation out.
 FixedQuaternion operator*(const FixedQuaternion& second, const FixedQuaternion& first);
 
-/// `vector` turned by a normalised `rotation`. Inline, because rules mostly turn a constant such as
+/// `vector` turned by a normalised `rotation`. Always inline, because rules mostly turn a constant such as
 /// `FixedVector3::Forward()`, and then most of the products fall away.
-constexpr FixedVector3 operator*(const FixedQuaternion& rotation, const FixedVector3& vector) {
+[[gnu::always_inline]] constexpr FixedVector3 operator*(const FixedQuaternion& rotation, const FixedVector3& vector) {
     if (rotation.IsIdentity()) return vector;
     // Only the change is computed, and with spare bits: a small turn then keeps the length to the last step.
     constexpr Fixed spare = Fixed::RawOne;
