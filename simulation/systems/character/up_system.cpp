@@ -53,23 +53,26 @@ void EndClimb(PlayerPlatformController& controller) {
     controller.DropMotion();
 }
 
-void DisableMovement(PlayerPlatformController& controller, SimTransform& transform) {
+void DisableMovement(SimFrame& frame, EntityHandle character, PlayerPlatformController& controller) {
     if (controller.YMovementAccumulatedTime <= ClimbSeconds) return;
     EndClimb(controller);
+    SimTransform& transform = frame.Get<SimTransform>(character);
     transform.Position += transform.Forward() * FinalStep;
 }
 
 }  // namespace
 
 void UpSystem::Update(SimFrame& frame) {
-    for (auto [character, controller, transform] : frame.Each<PlayerPlatformController, SimTransform>()) {
+    // The transform is taken for writing only where it changes, so that the next probe finds no one else noted as
+    // moved since the last search.
+    for (auto [character, controller, transform] : frame.Each<PlayerPlatformController, const SimTransform>()) {
         if (IsCharacterDead(frame, character)) continue;
         if (controller.ClimbUp) {
-            Lift(frame, controller, transform);
+            Lift(frame, controller, frame.Get<SimTransform>(character));
         } else {
             CheckRaycastCollision(frame, controller, transform);
         }
-        DisableMovement(controller, transform);
+        DisableMovement(frame, character, controller);
         if (const auto* platform = frame.TryGet<Platform>(controller.EntityPlatform))
             controller.InheritMotion(*platform);
     }

@@ -70,10 +70,12 @@ void RespawnAtRandomRespawnPoint(SimFrame& frame) {
 }
 
 void RespawnEntities(SimFrame& frame) {
-    for (auto [character, request, transform, respawn] : frame.Each<RespawnRequest, SimTransform, RespawnPosition>()) {
+    // Only a respawn writes the transform, so the walk does not note everyone as moved.
+    for (auto [character, request, transform, respawn] :
+         frame.Each<RespawnRequest, const SimTransform, const RespawnPosition>()) {
         if (!std::exchange(request.IsActive, false)) continue;
 
-        transform = {respawn.position, respawn.rotation};
+        frame.Get<SimTransform>(character) = {respawn.position, respawn.rotation};
         if (auto* health = frame.TryGet<Health>(character)) {
             frame.Resolve(health->DamageToAbsorb).Clear();
             health->Amount = FullHealth;
