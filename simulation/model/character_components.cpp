@@ -13,11 +13,6 @@ EntityHandle CharacterOf(const SimFrame& frame, PlayerSlot player) {
     return {};
 }
 
-bool IsCharacterDead(const SimFrame& frame, EntityHandle character) {
-    const auto* state = frame.TryGet<DeathState>(character);
-    return state && state->IsDead;
-}
-
 void RespawnPosition::SetDataWithoutNotification(FixedVector3 newPosition, FixedQuaternion newRotation) {
     *this = {newPosition, position, newRotation};
 }

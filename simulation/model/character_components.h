@@ -5,6 +5,7 @@
 #include "platform/sim/frame/collections.h"
 #include "platform/sim/frame/fixed_string.h"
 #include "platform/sim/frame/player_slot.h"
+#include "platform/sim/frame/sim_frame.h"
 #include "platform/sim/math/fixed_quaternion.h"
 #include "simulation/model/team.h"
 
@@ -55,8 +56,11 @@ struct DeathState {
     ROMP_FIELDS(IsDead)
 };
 
-/// A character without a `DeathState` cannot die.
-bool IsCharacterDead(const SimFrame& frame, EntityHandle character);
+/// A character without a `DeathState` cannot die. Inline, since several rules ask it of every character each tick.
+inline bool IsCharacterDead(const SimFrame& frame, EntityHandle character) {
+    const auto* state = frame.TryGet<DeathState>(character);
+    return state && state->IsDead;
+}
 
 /// The character has reached the finish, and stands still until it respawns.
 struct Finished {
