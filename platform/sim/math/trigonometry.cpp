@@ -15,29 +15,49 @@ constexpr int64_t TanOfSixteenthTurn = 444'758'426;
 
 constexpr int64_t Times(int64_t a, int64_t b) { return (a * b) >> Bits; }
 
+/// An angle as the axis nearest to it, in quarter turns from 0 to 3, and the rest, in radians within an eighth of a
+/// turn of that axis.
+struct NearAxis {
+    int64_t Axis;
+    int64_t Rest;
+};
+
 /// `angle` counts steps of which `Quarter` make a right angle.
+template <int64_t Quarter>
+NearAxis ToNearAxis(int64_t angle) {
+    angle %= 4 * Quarter;
+    if (angle < 0) angle += 4 * Quarter;
+    const int64_t axis = (angle + Quarter / 2) / Quarter;
+    return {axis % 4, (angle - axis * Quarter) * Pi / (2 * Quarter)};
+}
+
+// Within an eighth of a turn of an axis, five terms of each power series reach the last bit that counts.
+int64_t SinSeries(int64_t x) {
+    const int64_t square = Times(x, x);
+    int64_t sin = 0;
+    for (const int64_t factorial : {362'880, 5'040, 120, 6, 1}) sin = One / factorial - Times(square, sin);
+    return Times(sin, x);
+}
+
+int64_t CosSeries(int64_t x) {
+    const int64_t square = Times(x, x);
+    int64_t cos = 0;
+    for (const int64_t factorial : {40'320, 720, 24, 2, 1}) cos = One / factorial - Times(square, cos);
+    return cos;
+}
+
+/// Only the one series that the axis calls for: a rule that wants a sine or a cosine alone pays for one.
+int64_t SinNear(const NearAxis& angle) {
+    const int64_t size = angle.Axis % 2 == 0 ? SinSeries(angle.Rest) : CosSeries(angle.Rest);
+    return angle.Axis < 2 ? size : -size;
+}
+
 template <int64_t Quarter>
 PreciseSinCos SinCos(int64_t angle) {
     if (angle == 0) return {.Sin = 0, .Cos = One};
-    angle %= 4 * Quarter;
-    if (angle < 0) angle += 4 * Quarter;
-
-    // Within an eighth of a turn of an axis, five terms of each power series reach the last bit that counts.
-    const int64_t axis = (angle + Quarter / 2) / Quarter;
-    const int64_t x = (angle - axis * Quarter) * Pi / (2 * Quarter);
-    const int64_t square = Times(x, x);
-    int64_t sin = 0;
-    int64_t cos = 0;
-    for (const int64_t factorial : {362'880, 5'040, 120, 6, 1}) sin = One / factorial - Times(square, sin);
-    for (const int64_t factorial : {40'320, 720, 24, 2, 1}) cos = One / factorial - Times(square, cos);
-    sin = Times(sin, x);
-
-    switch (axis % 4) {
-        case 0: return {sin, cos};
-        case 1: return {cos, -sin};
-        case 2: return {-sin, -cos};
-        default: return {-cos, sin};
-    }
+    const NearAxis near = ToNearAxis<Quarter>(angle);
+    // The cosine is the sine a quarter turn on.
+    return {SinNear(near), SinNear({(near.Axis + 1) % 4, near.Rest})};
 }
 
 Fixed Rounded(int64_t precise) {
@@ -63,9 +83,12 @@ Fixed AtanOfFirstOctant(uint64_t rise, uint64_t run) {
 
 }  // namespace
 
-Fixed Sin(Fixed degrees) { return Rounded(SinCos<90 * Fixed::RawOne>(degrees.Raw).Sin); }
+Fixed Sin(Fixed degrees) { return Rounded(SinNear(ToNearAxis<90 * Fixed::RawOne>(degrees.Raw))); }
 
-Fixed Cos(Fixed degrees) { return Rounded(SinCos<90 * Fixed::RawOne>(degrees.Raw).Cos); }
+Fixed Cos(Fixed degrees) {
+    const NearAxis near = ToNearAxis<90 * Fixed::RawOne>(degrees.Raw);
+    return Rounded(SinNear({(near.Axis + 1) % 4, near.Rest}));
+}
 
 PreciseSinCos SinCosOfHalf(Fixed degrees) { return SinCos<180 * Fixed::RawOne>(degrees.Raw); }
 

@@ -31,6 +31,57 @@ TEST(Fixed, ArithmeticAndTrigonometryAreWithinAStepOfTheTruth) {
     }
 }
 
+/// Sine and cosine as first written, both series every time: the quicker forms must give the very same bits, or
+/// peers of different versions would part ways.
+template <int64_t Quarter>
+PreciseSinCos BothSeriesSinCos(int64_t angle) {
+    constexpr int bits = PreciseSinCos::FractionBits;
+    constexpr int64_t one = int64_t{1} << bits;
+    const auto times = [](int64_t a, int64_t b) { return (a * b) >> bits; };
+    if (angle == 0) return {.Sin = 0, .Cos = one};
+    angle %= 4 * Quarter;
+    if (angle < 0) angle += 4 * Quarter;
+    const int64_t axis = (angle + Quarter / 2) / Quarter;
+    const int64_t x = (angle - axis * Quarter) * 3'373'259'426 / (2 * Quarter);
+    const int64_t square = times(x, x);
+    int64_t sin = 0;
+    int64_t cos = 0;
+    for (const int64_t factorial : {362'880, 5'040, 120, 6, 1}) sin = one / factorial - times(square, sin);
+    for (const int64_t factorial : {40'320, 720, 24, 2, 1}) cos = one / factorial - times(square, cos);
+    sin = times(sin, x);
+    switch (axis % 4) {
+        case 0: return {sin, cos};
+        case 1: return {cos, -sin};
+        case 2: return {-sin, -cos};
+        default: return {-cos, sin};
+    }
+}
+
+TEST(Fixed, SineAndCosineKeepTheirBitsOnEveryAxis) {
+    const auto rounded = [](int64_t precise) {
+        return Fixed::FromRaw(
+            RoundOff(static_cast<WideInt>(precise), PreciseSinCos::FractionBits - Fixed::FractionBits));
+    };
+    const auto expectSame = [&](Fixed degrees) {
+        const PreciseSinCos whole = BothSeriesSinCos<90 * Fixed::RawOne>(degrees.Raw);
+        ASSERT_EQ(Sin(degrees), rounded(whole.Sin)) << degrees.Raw;
+        ASSERT_EQ(Cos(degrees), rounded(whole.Cos)) << degrees.Raw;
+        const PreciseSinCos half = BothSeriesSinCos<180 * Fixed::RawOne>(degrees.Raw);
+        ASSERT_EQ(SinCosOfHalf(degrees).Sin, half.Sin) << degrees.Raw;
+        ASSERT_EQ(SinCosOfHalf(degrees).Cos, half.Cos) << degrees.Raw;
+    };
+    for (const Fixed degrees : AwkwardNumbers) expectSame(degrees);
+    // Both sides of every eighth of a turn, where the nearest axis changes, and a step either way of each.
+    for (int eighth = -17; eighth <= 17; ++eighth) {
+        for (const int64_t step : {-1, 0, 1}) expectSame(Fixed::FromRaw(45 * eighth * Fixed::RawOne + step));
+    }
+    SimRandom random{6};
+    for (int sample = 0; sample < 100'000; ++sample) {
+        const Fixed size = Fixed::FromRaw(int64_t{1} << random.Next(0, 62));
+        expectSame(random.Next(-size, size));
+    }
+}
+
 TEST(Fixed, IntegerRootIsExactOnBothSidesOfEverySizeOfSquare) {
     for (uint64_t root = 1; root <= UINT32_MAX; root += root / 500 + 1) {
         ASSERT_EQ(IntegerSqrt(root * root), root);
