@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include "platform/sim/assets/asset_database.h"
+#include "simulation/model/character_configs.h"
+#include "simulation/model/level_object_configs.h"
 #include "tests/support/json_errors.h"
 #include "tests/support/test_match.h"
 
@@ -65,6 +68,20 @@ TEST(LevelLoading, ABadAssetIsRefusedWithItsFileAndValue) {
     assets.Add("levels/Test.json", R"({"objects": []})");
     EXPECT_THAT(ErrorOf(assets),
                 testing::MatchesRegex("assets/levels/Test.json: .* does not contain a GameInitData Asset"));
+}
+
+TEST(LevelLoading, EveryAssetIsFoundByItsOwnHandleAndClassAlone) {
+    const auto assets = LoadLevel(ShippedAssets(), AssetRef<SimMap>::FromName("L1_Meadow"));
+    int platforms = 0;
+    assets->ForEach<PlatformConfig>([&](AssetHandle handle, const PlatformConfig& config) {
+        ++platforms;
+        EXPECT_EQ(assets->Find(AssetRef<PlatformConfig>{handle}), &config);
+        EXPECT_EQ(assets->Find(AssetRef<SprintConfig>{handle}), nullptr);
+        // The same low bits, so the same place to start looking.
+        EXPECT_EQ(assets->Find(AssetRef<PlatformConfig>{{handle.Id ^ uint64_t{1} << 63}}), nullptr);
+    });
+    EXPECT_GT(platforms, 1);
+    EXPECT_EQ(assets->Find(AssetRef<PlatformConfig>{}), nullptr);
 }
 
 }  // namespace
