@@ -17,11 +17,14 @@ public:
         for (const Fixed component : components) anyBits |= Magnitude(component.Raw);
         excessBits = static_cast<int>(std::bit_width(anyBits)) - 30;
 
-        uint64_t squares = 0;
-        for (size_t i = 0; i < Count; ++i) {
-            values[i] = excessBits > 0 ? components[i].Raw >> excessBits : components[i].Raw << -excessBits;
-            squares += static_cast<uint64_t>(values[i] * values[i]);
+        // One way of shifting for all, decided once: every character normalises a few vectors in each tick.
+        if (excessBits > 0) {
+            for (size_t i = 0; i < Count; ++i) values[i] = components[i].Raw >> excessBits;
+        } else {
+            for (size_t i = 0; i < Count; ++i) values[i] = components[i].Raw << -excessBits;
         }
+        uint64_t squares = 0;
+        for (const int64_t value : values) squares += static_cast<uint64_t>(value * value);
         length = static_cast<int64_t>(IntegerSqrt(squares));
     }
 
