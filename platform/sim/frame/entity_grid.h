@@ -13,13 +13,14 @@ namespace romp {
 /// entities, so that a level of any size needs the same memory and costs at most a few false finds.
 class EntityGrid {
 public:
-    /// An entity is filed with this much room to spare, so that it is still found after a shorter move that no one
-    /// has noted: one written through a reference that was taken before the last search and not in an `Each` walk
+    /// An entity is always filed with this much room to spare, so that it is still found after a shorter move that no
+    /// one has noted: one written through a reference that was taken before the last search and not in an `Each` walk
     /// (see `EntityStore::NoteWrite`). Every entity is noted at the start of each tick, so a longer one is missed
     /// only for the rest of its tick.
-    static constexpr Fixed Slack = 0.5_fx;
+    static constexpr Fixed Slack = 0.25_fx;
 
-    /// Files an entity that reaches `reach` from `center` along X and along Z, unless its cells already cover that.
+    /// Files an entity that reaches `reach` from `center` along X and along Z, unless its cells already cover that with
+    /// `Slack` to spare.
     void File(int index, const FixedVector2& center, Fixed reach) {
         // Most entities have moved less than a cell since they were last filed.
         const Filing& filing = filings[index];
@@ -39,8 +40,7 @@ public:
         // Every raw value has a cell, since the cells wrap, and the sums below cannot overflow.
         const int64_t lowX = low.X.Raw >> CellBits, lowZ = low.Y.Raw >> CellBits;
         const int64_t width = (high.X.Raw >> CellBits) - lowX + 1, depth = (high.Y.Raw >> CellBits) - lowZ + 1;
-        if (high.X < low.X || high.Y < low.Y || width > MostCellsSearched || depth > MostCellsSearched ||
-            width * depth > MostCellsSearched) {
+        if (high.X < low.X || high.Y < low.Y || width > Turn || depth > Turn || width * depth > MostCellsSearched) {
             for (int word = 0; word < usedWords; ++word) visit(word, ~uint64_t{0});
             return;
         }
@@ -59,8 +59,7 @@ private:
     static constexpr int Turn = 32;                           ///< Cells along each axis of the torus.
     static constexpr int64_t MostCellsFiled = 16;             ///< A larger entity is filed everywhere.
     static constexpr int64_t MostCellsSearched = 36;
-    /// Beyond this, along X or Z, an entity is filed everywhere and a search finds every entity, so that no sum
-    /// here can overflow.
+    /// Beyond this, along X or Z, an entity is filed everywhere, so that no sum here can overflow.
     static constexpr Fixed Limit = 1 << 20;
 
     /// From the lowest to the highest, both included.
@@ -74,7 +73,7 @@ private:
     struct Filing {
         CellRange Cells;
         Fixed Reach;
-        FixedVector2 Low, High;  ///< Between these, its centre with its reach stays within `Cells`.
+        FixedVector2 Low, High;  ///< Between these, its centre with its reach and `Slack` stays within `Cells`.
     };
 
     void Refile(int index, const FixedVector2& center, Fixed reach);

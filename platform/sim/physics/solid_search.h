@@ -23,7 +23,7 @@ void ForEachStaticSolidIn(const SimFrame& frame, const SimBounds& region, int32_
 }
 
 /// Whether `point` lies within `reach` of `region` along each axis. `IsSane(region)` must hold, and `reach` be no
-/// more than a shape's, so that no sum overflows.
+/// more than a shape's with its rounding, so that no sum overflows.
 constexpr bool IsWithinReach(const SimBounds& region, const FixedVector3& reach, const FixedVector3& point) {
     return region.Low.X - reach.X <= point.X && point.X <= region.High.X + reach.X &&
            region.Low.Z - reach.Z <= point.Z && point.Z <= region.High.Z + reach.Z &&
@@ -47,9 +47,12 @@ void ForEachEntitySolidIn(const SimFrame& frame, const SimBounds& region, int32_
     const auto placed = frame.Each<SimTransform, SimCollider>();
     const auto consider = [&](EntityHandle entity, const SimTransform& transform, const SimCollider& collider) {
         if (entity == except || !collider.Enabled || !IsOnLayers(collider.Layer, layers)) return;
-        // Most of what the grid finds is passed over here, before its solid is placed.
+        // Most of what the grid finds is passed over here, before its solid is placed. A turned solid's box is rounded,
+        // and may stand a little beyond its shape's reach.
         const SimShape& shape = collider.Shape;
-        if (isSane && !IsWithinReach(region, {shape.Spread(), shape.Reach, shape.Spread()}, transform.Position)) return;
+        const Fixed rounding = Fixed::FromRaw((shape.Reach.Raw >> 10) + 64);
+        const FixedVector3 reach{shape.Spread() + rounding, shape.Reach + rounding, shape.Spread() + rounding};
+        if (isSane && !IsWithinReach(region, reach, transform.Position)) return;
         const Solid solid{shape, transform.Position, transform.Rotation};
         if (!solid.Bounds().Overlaps(region)) return;
         visit(ColliderInfo{{.Entity = entity}, nullptr, collider.UserTag, collider.IsTrigger}, solid);

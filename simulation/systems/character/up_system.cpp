@@ -63,8 +63,8 @@ void DisableMovement(SimFrame& frame, EntityHandle character, PlayerPlatformCont
 }  // namespace
 
 void UpSystem::Update(SimFrame& frame) {
-    // The transform is taken for writing only where it changes, so that the next probe finds no one else noted as
-    // moved since the last search.
+    // The transform is taken for writing only where it changes, which spares the entity grid from refiling every
+    // character before each probe.
     for (auto [character, controller, transform] : frame.Each<PlayerPlatformController, const SimTransform>()) {
         if (IsCharacterDead(frame, character)) continue;
         if (controller.ClimbUp) {

@@ -84,6 +84,33 @@ TEST(EntitySearch, FindsWhatLookingAtEveryEntityFinds) {
     }
 }
 
+// However the grid was filled before, an entity is found after a move shorter than the grid's slack that it never
+// heard of, and a turned box is found where its rounded box overlaps a search, though that lies beyond its reach.
+TEST(EntitySearch, FindsWhatTheGridCouldMiss) {
+    Playground ground{"{}"};
+    SimFrame& frame = *ground.Frame;
+    const EntityHandle ball = ground.AddKinematic({}, {SimShape::Sphere(1)});
+    EntitiesFoundNear(frame, {{}, {}});
+    frame.Get<SimTransform>(ball).Position.X = 0.999_fx;
+    SimTransform& unnoted = frame.Get<SimTransform>(ball);
+    EntitiesFoundNear(frame, {{}, {}});
+    unnoted.Position.X += EntityGrid::Slack;
+    EXPECT_EQ(EntitiesFoundNear(frame, {{2.1_fx, 0, 0}, {2.15_fx, 0, 0}}), std::vector{ball});
+
+    const auto raw = [](int64_t x, int64_t y, int64_t z) {
+        return FixedVector3{Fixed::FromRaw(x), Fixed::FromRaw(y), Fixed::FromRaw(z)};
+    };
+    const SimShape shape = SimShape::Box(raw(261191, 259422, 235178), raw(-30317, -26630, 57726));
+    const FixedQuaternion turn = FixedQuaternion::FromEuler(raw(-2645271, 3538620, 6172922));
+    const EntityHandle box = ground.AddKinematic({20, 0, 20}, {shape});
+    frame.Get<SimTransform>(box).Rotation = turn;
+    const SimBounds bounds = Solid{shape, {20, 0, 20}, turn}.Bounds();
+    ASSERT_GT(bounds.High.X, Fixed{20} + shape.Reach);
+    EXPECT_EQ(EntitiesFoundNear(frame, {{bounds.High.X, bounds.Low.Y, bounds.Low.Z},
+                                        {bounds.High.X + 1, bounds.High.Y, bounds.High.Z}}),
+              std::vector{box});
+}
+
 // A write that the grid cannot see, through a reference taken before a search, is seen from the next tick on however
 // far it moved the entity.
 TEST(EntitySearch, SeesAnUnnotedWriteFromTheNextTick) {
