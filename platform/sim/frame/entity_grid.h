@@ -10,7 +10,7 @@ namespace romp {
 /// A frame keeps one beside its state and never in it: the physics files entities' colliders in it, brings it up to
 /// date before each search and then sieves what it finds exactly, so what a search finds is the same however the
 /// grid happens to be filled. The grid is a torus of square cells: cells a whole number of turns apart share their
-/// entities, so that a level of any size needs the same memory and costs at most a few false finds.
+/// entities, so that a level of any size needs the same memory, about 190 kB, and costs at most a few false finds.
 class EntityGrid {
 public:
     /// An entity is always filed with this much room to spare, so that it is still found after a shorter move that no
