@@ -11,16 +11,25 @@
 namespace romp {
 namespace {
 
+/// The game at its menu on a phone that reaches the host's master server, stepped with the host's frames.
+struct PhoneGame {
+    explicit PhoneGame(TestServer& host) : Network{host.Internet} {
+        App.Get().AddService(
+            std::make_unique<MasterConnection>(Network, UserKey::Generate(), TestServer::Settings().Addresses()));
+        App.OpenMenu();
+        Frames = host.OnFrame.Subscribe([this] { App.Step(); });
+    }
+
+    MemoryNetwork Network;
+    MetaApp App;
+    Subscription Frames;
+};
+
 TEST(AdsBoxBehaviour, LearnsTheBoxTimeOnceTheServerCanBeReached) {
     TestServer host;
     host.Server.reset();
-    MemoryNetwork phone{host.Internet};
-    MetaApp app;
-    app.Get().AddService(
-        std::make_unique<MasterConnection>(phone, UserKey::Generate(), TestServer::Settings().Addresses()));
-    app.OpenMenu();
-    const Subscription frames = host.OnFrame.Subscribe([&] { app.Step(); });
-
+    PhoneGame phone{host};
+    MetaApp& app = phone.App;
     AdsBoxBehaviour& box = app.The<AdsBoxBehaviour>();
     box.GetAdsBox();
     host.Run(std::chrono::seconds{30});
@@ -51,13 +60,8 @@ TEST(AdsBoxBehaviour, ReadsNoReplyThatHoldsMoreThanAMessageMay) {
         message.Respond(ResponseStatus::Success, reply);
         answered = true;
     });
-    MemoryNetwork phone{host.Internet};
-    MetaApp app;
-    app.Get().AddService(
-        std::make_unique<MasterConnection>(phone, UserKey::Generate(), TestServer::Settings().Addresses()));
-    app.OpenMenu();
-    const Subscription frames = host.OnFrame.Subscribe([&] { app.Step(); });
-
+    PhoneGame phone{host};
+    MetaApp& app = phone.App;
     AdsBoxBehaviour& box = app.The<AdsBoxBehaviour>();
     box.GetAdsBox();
     ASSERT_TRUE(host.RunUntil([&] { return answered; }));
