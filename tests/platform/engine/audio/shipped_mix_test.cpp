@@ -7,8 +7,8 @@
 #include <cmath>
 #include <thread>
 
-#include "platform/engine/audio/openal_device.h"
 #include "platform/engine/audio/sound_source.h"
+#include "tests/platform/engine/audio/loopback_device.h"
 #include "tests/support/test_engine.h"
 
 namespace romp {
@@ -18,10 +18,7 @@ namespace {
 class ShippedMix : public testing::Test {
 protected:
     void SetUp() override {
-        const int format[] = {
-            ALC_FREQUENCY,  SampleRate, ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT,
-            ALC_FLOAT_SOFT, 0};
-        app.Get().AddService(std::make_unique<SoundMixer>(MakeOpenAlDevice(device, format)));
+        app.Get().AddService(std::make_unique<SoundMixer>(MakeLoopbackDevice(device)));
         std::string scene = R"([{"Name": "Ears", "SoundListener": {}},
             {"Name": "GameMusic", "SoundSource": {"Clip": "GameMusic", "Group": "Music", "Volume": 0.6, "Loop": true}},
             {"Name": "Pop", "SoundSource": {"Clip": "Pop", "Volume": 0.5}},

@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "platform/engine/audio/openal_device.h"
+#include "tests/platform/engine/audio/loopback_device.h"
 #include "tests/support/test_engine.h"
 
 namespace romp {
@@ -43,10 +44,7 @@ TEST(SoundSource, WithNoSoundDeviceAClipStillTakesItsTime) {
 class HeardSound : public testing::Test {
 protected:
     void SetUp() override {
-        const int format[] = {
-            ALC_FREQUENCY,  SampleRate, ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT,
-            ALC_FLOAT_SOFT, 0};
-        app.Get().AddService(std::make_unique<SoundMixer>(MakeOpenAlDevice(device, format)));
+        app.Get().AddService(std::make_unique<SoundMixer>(MakeLoopbackDevice(device)));
         app.Open(HumAndEars);
         app.The<SoundSource>().Play();
 
@@ -119,11 +117,9 @@ TEST(HeardMix, AMonoClipIsHeardAsLoudAsItsPeakSaysBesideAStereoOne) {
             {"Step": 1, "Peak": 0.5, "Tracks": [{"Instrument": {"Overtones": [{}]}, "Notes": "A4"}]}}},
         {"Name": "Stereo", "SoundSource": {"Group": "Music", "Clip":
             {"Step": 1, "Peak": 0.5, "Tracks": [{"Instrument": {"Overtones": [{}]}, "Notes": "A4", "Pan": 0.001}]}}}])";
-    const int format[] = {ALC_FREQUENCY,  SampleRate, ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT,
-                          ALC_FLOAT_SOFT, 0};
     ALCdevice* device = alcLoopbackOpenDeviceSOFT(nullptr);
     TestEngine app;
-    app.Get().AddService(std::make_unique<SoundMixer>(MakeOpenAlDevice(device, format)));
+    app.Get().AddService(std::make_unique<SoundMixer>(MakeLoopbackDevice(device)));
     app.Open(Twins);
 
     const auto heard = [&](const char* name) {
