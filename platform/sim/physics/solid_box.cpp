@@ -4,8 +4,9 @@
 namespace romp {
 namespace {
 
-/// From the nearest point of a box of `halfSize` around the origin to `point`.
-FixedVector3 OffsetFromBox(const FixedVector3& halfSize, const FixedVector3& point) {
+/// From the nearest point of a box of `halfSize` around the origin to `point`. Inline: it is the first step of every
+/// contact with a box.
+inline FixedVector3 OffsetFromBox(const FixedVector3& halfSize, const FixedVector3& point) {
     return point - Min(Max(point, -halfSize), halfSize);
 }
 
