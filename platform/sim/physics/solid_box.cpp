@@ -10,6 +10,13 @@ inline FixedVector3 OffsetFromBox(const FixedVector3& halfSize, const FixedVecto
     return point - Min(Max(point, -halfSize), halfSize);
 }
 
+/// `ClosestApproach` beside a box of `halfSize` around the origin. Out of line, because few contacts need the search,
+/// and inlined it would weigh on all of them.
+[[gnu::noinline]] FixedVector3 ApproachAlong(const FixedVector3& halfSize, const FixedVector3& base,
+                                             const FixedVector3& span) {
+    return ClosestApproach(base, span, [&](const FixedVector3& point) { return OffsetFromBox(halfSize, point); });
+}
+
 /// `ClosestApproach` for an upright core from `base` up by `rise`, beside a box along the world's axes. Across the
 /// level the offset is the same all along the core, so only a core that spans the box's height needs the search.
 FixedVector3 UprightApproach(const FixedVector3& halfSize, const FixedVector3& base, Fixed rise) {
@@ -18,8 +25,7 @@ FixedVector3 UprightApproach(const FixedVector3& halfSize, const FixedVector3& b
     const Fixed top = base.Y + rise;
     offset.Y = top - Clamp(top, -halfSize.Y, halfSize.Y);
     if (offset.Y * rise <= 0) return offset;
-    return ClosestApproach(base, {0, rise, 0},
-                           [&](const FixedVector3& point) { return OffsetFromBox(halfSize, point); });
+    return ApproachAlong(halfSize, base, {0, rise, 0});
 }
 
 }  // namespace
@@ -47,8 +53,7 @@ std::optional<Contact> SolidBox::ContactWith(const SolidCapsule& capsule, Fixed 
     const FixedVector3 base = ToLocal(capsule.Base - center);
     const FixedVector3 span = ToLocal({0, capsule.Rise, 0});
     const FixedVector3 offset =
-        turned ? ClosestApproach(base, span, [&](const FixedVector3& point) { return OffsetFromBox(halfSize, point); })
-               : UprightApproach(halfSize, base, capsule.Rise);
+        turned ? ApproachAlong(halfSize, base, span) : UprightApproach(halfSize, base, capsule.Rise);
     if (offset == FixedVector3::Zero()) return WayOut(base, base + span, capsule.Radius);
 
     std::optional<Contact> contact = ContactAtOffset(offset, capsule.Radius, maxGap);
