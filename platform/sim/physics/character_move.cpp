@@ -47,10 +47,12 @@ CharacterMove::CharacterMove(SimFrame& frame, EntityHandle character, const Char
 
 void CharacterMove::Run() {
     MeetCharactersAndBalls();
-    const int substeps = CountSubsteps(mover.Velocity * frame.DeltaTime(), settings.Radius);
+    const FixedVector3 motion = mover.Velocity * frame.DeltaTime();
+    const int substeps = CountSubsteps(motion, settings.Radius);
     const Fixed seconds = frame.DeltaTime() / substeps;
     for (int substep = 0; substep < substeps; ++substep) {
-        const bool wedged = !Advance(mover.Velocity * seconds);
+        // A tick in one step, as most are, moves by the motion already worked out.
+        const bool wedged = !Advance(substeps == 1 ? motion : mover.Velocity * seconds);
         ReportTouches();
         mover.Grounded = mover.Velocity.Y <= 0 && (SettleOnGround() || wedged);
         if (mover.Grounded) mover.Velocity.Y = 0;
