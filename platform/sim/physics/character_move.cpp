@@ -70,8 +70,10 @@ bool CharacterMove::Store() {
 }
 
 void CharacterMove::Reload() {
-    if (const auto* storedMover = frame.TryGet<CharacterMover>(character)) mover = *storedMover;
-    if (const auto* transform = frame.TryGet<SimTransform>(character)) position = transform->Position;
+    // Read only, so that the search structures are not told of a move.
+    const SimFrame& stored = frame;
+    if (const auto* storedMover = stored.TryGet<CharacterMover>(character)) mover = *storedMover;
+    if (const auto* transform = stored.TryGet<SimTransform>(character)) position = transform->Position;
 }
 
 SolidCapsule CharacterMove::Body() const {
