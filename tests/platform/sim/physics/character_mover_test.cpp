@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include <algorithm>
 
 #include "platform/sim/physics/static_switches.h"
@@ -114,6 +116,24 @@ TEST(CharacterMover, WalksOverLowStepsButNotUpWallsOrSteepSlopesOrUnderLowRoofs)
         EXPECT_EQ(walk.Position.Z > 9.5_fx, passes);
         EXPECT_EQ(walk.Position.Z < 4, !passes);
         EXPECT_TRUE(walk.Mover.Grounded);
+    }
+}
+
+TEST(CharacterMover, ClimbsTheSlopesThatItsOwnSettingsAllow) {
+    const struct {
+        const char* maxSlope;
+        const char* tilt;
+        bool climbs;
+    } cases[] = {{"40", "-45", false}, {"60", "-55", true}};
+    for (const auto& [maxSlope, tilt, climbs] : cases) {
+        SCOPED_TRACE(tilt);
+        Playground ground{TiledFloor + AndBox("0, 0, 3", "6, 0.5, 30", fmt::format("{}, 0, 0", tilt)), "{}",
+                          fmt::format(R"({{"CharacterMoverConfig": {{"Climber": {{"MaxSlope": {}}}}}}})", maxSlope)};
+        const EntityHandle hero = ground.AddCharacter({});
+        ground.MoverOf(hero).Config = AssetRef<CharacterMoverConfig>::FromName("Climber");
+        ground.Heading = FixedVector3::Forward();
+        ground.Run(60);
+        EXPECT_EQ(ground.PositionOf(hero).Y > 2, climbs);
     }
 }
 

@@ -30,10 +30,11 @@ private:
 namespace {
 
 std::unique_ptr<Simulation> Simulate(const std::string& objects, const std::string& navigation,
-                                     std::unique_ptr<SimSystem> rules) {
+                                     const std::string& assets, std::unique_ptr<SimSystem> rules) {
     static const SimModel model = ModelBuilder{}.Model;
     MemoryAssetSource source;
-    source.Add("levels/Playground.json", fmt::format(R"({{"Navigation": {}, "objects": [{}]}})", navigation, objects));
+    source.Add("levels/Playground.json",
+               fmt::format(R"({{"Assets": {}, "Navigation": {}, "objects": [{}]}})", assets, navigation, objects));
     SystemList systems;
     systems.push_back(std::make_unique<PhysicsSystem>());
     systems.push_back(std::make_unique<NavigationSystem>());
@@ -50,8 +51,9 @@ std::string AndBox(std::string_view position, std::string_view size, std::string
                        position, rotation, size);
 }
 
-Playground::Playground(const std::string& objects, const std::string& navigation)
-    : simulation(Simulate(objects, navigation, std::make_unique<Rules>(*this))), Frame(simulation->CreateFrame()) {}
+Playground::Playground(const std::string& objects, const std::string& navigation, const std::string& assets)
+    : simulation(Simulate(objects, navigation, assets, std::make_unique<Rules>(*this))),
+      Frame(simulation->CreateFrame()) {}
 
 EntityHandle Playground::AddCharacter(const FixedVector3& position) {
     const EntityHandle entity = AddKinematic(position, {SimShape::Capsule(0.4_fx, 1.5_fx)});

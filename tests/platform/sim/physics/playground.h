@@ -25,8 +25,9 @@ std::string AndBox(std::string_view position, std::string_view size, std::string
 /// A level with physics and no game. Every character walks towards `Heading`, and all that is reported is kept.
 class Playground final : CharacterCallbacks {
 public:
-    /// `objects` are the items of a level's "objects".
-    explicit Playground(const std::string& objects, const std::string& navigation = "{}");
+    /// `objects` are the items of a level's "objects", and `assets` its "Assets".
+    explicit Playground(const std::string& objects, const std::string& navigation = "{}",
+                        const std::string& assets = "{}");
 
     EntityHandle AddCharacter(const FixedVector3& position);
     EntityHandle AddBall(const FixedVector3& position, const FixedVector3& velocity = {}, Fixed radius = 1);
