@@ -31,6 +31,13 @@ FixedVector3 PartingDirection(EntityHandle self, EntityHandle other) {
     return {Sin(degrees), 0, Cos(degrees)};
 }
 
+/// The least Y of a floor's normal. Every move needs it, so that of the usual slope is worked out once.
+Fixed FlatEnough(Fixed maxSlope) {
+    constexpr Fixed usualSlope = CharacterMoverConfig{}.MaxSlope;
+    static const Fixed usual = Cos(usualSlope);
+    return maxSlope == usualSlope ? usual : Cos(maxSlope);
+}
+
 }  // namespace
 
 CharacterMove::CharacterMove(SimFrame& frame, EntityHandle character, const CharacterMoverConfig& settings,
@@ -42,7 +49,7 @@ CharacterMove::CharacterMove(SimFrame& frame, EntityHandle character, const Char
       callbacks(callbacks),
       mover(frame.Get<CharacterMover>(character)),
       position(ClampToWorld(frame.Get<SimTransform>(character).Position)),
-      flatEnough(Cos(settings.MaxSlope)),
+      flatEnough(FlatEnough(settings.MaxSlope)),
       neighbours(frame, Body().Bounds().Swept(mover.Velocity * frame.DeltaTime()).Grown(SearchMargin), character) {}
 
 void CharacterMove::Run() {
