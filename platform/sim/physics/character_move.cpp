@@ -50,6 +50,7 @@ CharacterMove::CharacterMove(SimFrame& frame, EntityHandle character, const Char
       mover(frame.Get<CharacterMover>(character)),
       position(ClampToWorld(frame.Get<SimTransform>(character).Position)),
       flatEnough(FlatEnough(settings.MaxSlope)),
+      nearGap(Min(TouchReach(settings.Radius), SnapDistance)),
       neighbours(frame, Body().Bounds().Swept(mover.Velocity * frame.DeltaTime()).Grown(SearchMargin), character) {}
 
 void CharacterMove::Run() {
@@ -87,7 +88,7 @@ SolidCapsule CharacterMove::Body() const {
     return {position + FixedVector3{0, settings.Radius, 0}, 2 * (settings.Offset.Y - settings.Radius), settings.Radius};
 }
 
-void CharacterMove::Measure() { neighbours.Measure(Body(), SnapDistance); }
+void CharacterMove::Measure() { neighbours.Measure(Body(), SnapDistance, nearGap); }
 
 bool CharacterMove::IsStep(const Contact& contact) const {
     const Fixed height = settings.Radius - contact.Normal.Y * (settings.Radius + contact.Gap);
@@ -210,6 +211,9 @@ bool CharacterMove::SettleOnGround() {
             ground = &neighbour;
             drop = above;
         }
+        // Only a snap further than a touch needs the level's boxes and triangles further away: those left out are
+        // more than a touch away, so they cannot be nearer than a ground found within one.
+        if (drop > TouchGap && neighbours.MeasureFlatSidedTo(SnapDistance)) continue;
         // A character that cannot sink is standing, even if only in a crevice between steep faces.
         if (!ground) return mover.Grounded && !TryMove({0, -TouchGap / 2, 0});
         if (!Report(*ground)) continue;

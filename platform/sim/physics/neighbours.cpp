@@ -26,6 +26,8 @@ int CountSubsteps(const FixedVector3& motion, Fixed radius) {
     return std::clamp(CeilToInt(2 * longest / radius), 1, 32);
 }
 
+Fixed TouchReach(Fixed radius) { return TouchGap + Fixed::FromRaw((radius.Raw >> 10) + 64); }
+
 Neighbours::Neighbours(const SimFrame& frame, const SimBounds& region, EntityHandle self) {
     ForEachStaticSolidIn(frame, region, AllLayers, [&](const ColliderInfo& collider, const Solid& solid) {
         list.TryAdd(collider, solid, RoleOf(frame, collider));
@@ -35,10 +37,23 @@ Neighbours::Neighbours(const SimFrame& frame, const SimBounds& region, EntityHan
     });
 }
 
-void Neighbours::Measure(const SolidCapsule& capsule, Fixed maxGap) {
-    if (measuredAt == capsule.Base) return;
-    measuredAt = capsule.Base;
-    for (Neighbour& neighbour : list) neighbour.Nearest = neighbour.Form.ContactWith(capsule, maxGap);
+void Neighbours::Measure(const SolidCapsule& capsule, Fixed maxGap, Fixed flatGap) {
+    if (measured && measured->Base == capsule.Base && maxGap <= measuredGap && flatGap <= measuredFlatGap) return;
+    measured = capsule;
+    measuredGap = maxGap;
+    measuredFlatGap = flatGap;
+    for (Neighbour& neighbour : list) {
+        neighbour.Nearest = neighbour.Form.ContactWith(capsule, neighbour.FlatSided ? flatGap : maxGap);
+    }
+}
+
+bool Neighbours::MeasureFlatSidedTo(Fixed flatGap) {
+    if (!measured || flatGap <= measuredFlatGap) return false;
+    measuredFlatGap = flatGap;
+    for (Neighbour& neighbour : list) {
+        if (neighbour.FlatSided) neighbour.Nearest = neighbour.Form.ContactWith(*measured, flatGap);
+    }
+    return true;
 }
 
 }  // namespace romp

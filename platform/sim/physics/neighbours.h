@@ -17,16 +17,28 @@ inline constexpr Fixed SpeedLimit = 80;
 /// Into how many parts to cut a motion so that a round shape cannot pass through the thinnest wall.
 int CountSubsteps(const FixedVector3& motion, Fixed radius);
 
+/// How far to measure a box or a triangle from a capsule of `radius` so as to find every contact whose gap is within
+/// `TouchGap`. A little further, because a gap is worked out along a rounded normal, and may come out below the
+/// distance that decides whether there is a contact; that rounding grows with the distance, which for a box or a
+/// triangle is at most the capsule's radius and the gap.
+Fixed TouchReach(Fixed radius);
+
 /// A solid near a moving character or ball.
 struct Neighbour {
     enum class Role : uint8_t { Obstacle, Ball, Character, Trigger, Ignored };
 
     Neighbour(const ColliderInfo& collider, const Solid& form, Role acts)
-        : Collider(collider), Form(form), Acts(acts) {}
+        : Collider(collider),
+          Form(form),
+          Acts(acts),
+          // A round solid's contact may lie as far away as its own radius, and the rounding of its gap grows with it.
+          FlatSided(collider.Static && collider.Static->Shape.Kind != ShapeKind::Sphere &&
+                    collider.Static->Shape.Kind != ShapeKind::Capsule) {}
 
     ColliderInfo Collider;
     const Solid& Form;
     Role Acts;
+    bool FlatSided;  ///< A box or triangle of the level, which `Measure` may measure less far.
     bool Reported = false;
     std::optional<Contact> Nearest;  ///< As last measured; none if it was too far away to matter.
 };
@@ -38,8 +50,13 @@ public:
     Neighbours(const SimFrame& frame, const SimBounds& region, EntityHandle self);
     Neighbours(const Neighbours&) = delete;
 
-    /// Brings every `Nearest` up to date for a capsule that has moved.
-    void Measure(const SolidCapsule& capsule, Fixed maxGap);
+    /// Brings every `Nearest` up to date for a capsule that has moved, out to `maxGap`, but for the flat-sided
+    /// neighbours only out to `flatGap`.
+    void Measure(const SolidCapsule& capsule, Fixed maxGap, Fixed flatGap);
+    void Measure(const SolidCapsule& capsule, Fixed maxGap) { Measure(capsule, maxGap, maxGap); }
+    /// Measures the flat-sided neighbours again out to `flatGap`, where the capsule was last measured. False if they
+    /// already were measured that far.
+    bool MeasureFlatSidedTo(Fixed flatGap);
 
     /// The neighbour that overlaps most among those that `counts`; null if none does. Taking the deepest first is
     /// what keeps the edges of a tiled floor from being felt.
@@ -59,7 +76,9 @@ public:
 private:
     InlineVector<Neighbour, 128> list;
     InlineVector<Solid, 64> entitySolids;
-    std::optional<FixedVector3> measuredAt;
+    std::optional<SolidCapsule> measured;
+    Fixed measuredGap;
+    Fixed measuredFlatGap;
 };
 
 }  // namespace romp

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "platform/base/json_read.h"
+#include "platform/sim/physics/neighbours.h"
 #include "platform/sim/physics/static_world.h"
 #include "tests/support/json_errors.h"
 #include "tests/support/real_numbers.h"
@@ -66,6 +67,38 @@ TEST(Solid, ACapsuleIsAsNearAsTheNearestSphereAlongIt) {
             capsule.Base -= contact.Normal * contact.Gap;
             ASSERT_GT(Real(solid.ContactWith(capsule, 100)->Gap), -0.005) << "the normal leads out";
         }
+    }
+}
+
+TEST(Solid, ABoxOrTriangleWithinATouchIsFoundWithinTheTouchReach) {
+    const std::vector<Solid> sample = SampleSolids();
+    const Solid solids[] = {
+        sample[0], sample[1], sample[2], sample[5],
+        Solid{SimShape::Box({400, 0.5_fx, 300}), {0, 0, 0}, FixedQuaternion::FromEuler({3, 10, 0})}};
+    SimRandom random{9};
+    for (const Solid& solid : solids) {
+        int touches = 0;
+        for (int sample = 0; sample < 2000; ++sample) {
+            const Fixed radius = sample % 8 == 0 ? random.Next(1, 60) : random.Next(0.1_fx, 1);
+            SolidCapsule capsule{RandomVector(random, 4), random.Next(0, 2), radius};
+            // Brought to within rounding of a touch, where it decides.
+            const Contact start = *solid.ContactWith(capsule, 1000);
+            const Fixed wanted = TouchGap + Fixed::FromRaw(random.Next(-100, 100));
+            capsule.Base += start.Normal * (wanted - start.Gap);
+
+            const std::optional<Contact> far = solid.ContactWith(capsule, 0.22_fx);
+            const std::optional<Contact> near = solid.ContactWith(capsule, TouchReach(radius));
+            if (!far || far->Gap > TouchGap) {
+                ASSERT_TRUE(!near || (far && near->Gap == far->Gap));
+                continue;
+            }
+            ++touches;
+            ASSERT_TRUE(near);
+            ASSERT_EQ(near->Normal, far->Normal);
+            ASSERT_EQ(near->Gap, far->Gap);
+            ASSERT_EQ(near->FaceUp, far->FaceUp);
+        }
+        EXPECT_GT(touches, 300);
     }
 }
 
