@@ -211,8 +211,8 @@ bool CharacterMove::SettleOnGround() {
             ground = &neighbour;
             drop = above;
         }
-        // Only a snap further than a touch needs the level's boxes and triangles further away: those left out are
-        // more than a touch away, so they cannot be nearer than a ground found within one.
+        // Only a snap further than a touch needs boxes and triangles further away: those left out are more than a
+        // touch away, so they cannot be nearer than a ground found within one.
         if (drop > TouchGap && neighbours.MeasureFlatSidedTo(SnapDistance)) continue;
         // A character that cannot sink is standing, even if only in a crevice between steep faces.
         if (!ground) return mover.Grounded && !TryMove({0, -TouchGap / 2, 0});

@@ -47,7 +47,7 @@ private:
     CharacterMover mover;
     FixedVector3 position;
     const Fixed flatEnough;  ///< The least Y of a floor's normal.
-    const Fixed nearGap;     ///< How far the level's boxes and triangles are measured, but for the snap to the ground.
+    const Fixed nearGap;     ///< How far boxes and triangles are measured, but for the snap to the ground.
     FixedVector3 lastWall;
     Neighbours neighbours;
 };

@@ -43,7 +43,7 @@ void Neighbours::Measure(const SolidCapsule& capsule, Fixed maxGap, Fixed flatGa
     measuredGap = maxGap;
     measuredFlatGap = flatGap;
     for (Neighbour& neighbour : list) {
-        neighbour.Nearest = neighbour.Form.ContactWith(capsule, neighbour.FlatSided ? flatGap : maxGap);
+        neighbour.Nearest = neighbour.Form.ContactWith(capsule, neighbour.Form.IsRound() ? maxGap : flatGap);
     }
 }
 
@@ -51,7 +51,7 @@ bool Neighbours::MeasureFlatSidedTo(Fixed flatGap) {
     if (!measured || flatGap <= measuredFlatGap) return false;
     measuredFlatGap = flatGap;
     for (Neighbour& neighbour : list) {
-        if (neighbour.FlatSided) neighbour.Nearest = neighbour.Form.ContactWith(*measured, flatGap);
+        if (!neighbour.Form.IsRound()) neighbour.Nearest = neighbour.Form.ContactWith(*measured, flatGap);
     }
     return true;
 }

@@ -28,17 +28,11 @@ struct Neighbour {
     enum class Role : uint8_t { Obstacle, Ball, Character, Trigger, Ignored };
 
     Neighbour(const ColliderInfo& collider, const Solid& form, Role acts)
-        : Collider(collider),
-          Form(form),
-          Acts(acts),
-          // A round solid's contact may lie as far away as its own radius, and the rounding of its gap grows with it.
-          FlatSided(collider.Static && collider.Static->Shape.Kind != ShapeKind::Sphere &&
-                    collider.Static->Shape.Kind != ShapeKind::Capsule) {}
+        : Collider(collider), Form(form), Acts(acts) {}
 
     ColliderInfo Collider;
     const Solid& Form;
     Role Acts;
-    bool FlatSided;  ///< A box or triangle of the level, which `Measure` may measure less far.
     bool Reported = false;
     std::optional<Contact> Nearest;  ///< As last measured; none if it was too far away to matter.
 };
@@ -50,11 +44,12 @@ public:
     Neighbours(const SimFrame& frame, const SimBounds& region, EntityHandle self);
     Neighbours(const Neighbours&) = delete;
 
-    /// Brings every `Nearest` up to date for a capsule that has moved, out to `maxGap`, but for the flat-sided
-    /// neighbours only out to `flatGap`.
+    /// Brings every `Nearest` up to date for a capsule that has moved, out to `maxGap`, but for boxes and triangles
+    /// only out to `flatGap`. A round solid is always measured out to `maxGap`: its contact may lie as far away as its
+    /// own radius, and the rounding of the gap grows with that (see `TouchReach`).
     void Measure(const SolidCapsule& capsule, Fixed maxGap, Fixed flatGap);
     void Measure(const SolidCapsule& capsule, Fixed maxGap) { Measure(capsule, maxGap, maxGap); }
-    /// Measures the flat-sided neighbours again out to `flatGap`, where the capsule was last measured. False if they
+    /// Measures the boxes and triangles again out to `flatGap`, where the capsule was last measured. False if they
     /// already were measured that far.
     bool MeasureFlatSidedTo(Fixed flatGap);
 

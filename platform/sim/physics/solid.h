@@ -100,6 +100,8 @@ public:
     SimBounds Bounds() const {
         return std::visit([](const auto& solid) { return solid.Bounds(); }, form);
     }
+    /// A capsule or sphere, rather than a box or a triangle.
+    bool IsRound() const { return std::holds_alternative<SolidCapsule>(form); }
     /// None if the capsule is further away than `maxGap`.
     std::optional<Contact> ContactWith(const SolidCapsule& capsule, Fixed maxGap) const {
         return std::visit([&](const auto& solid) { return solid.ContactWith(capsule, maxGap); }, form);
