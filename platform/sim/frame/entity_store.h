@@ -75,6 +75,8 @@ public:
         for (int group = 0; group < UsedGroups(); ++group) moved.Words[group] |= groups[group].Alive;
         anyMoved = true;
     }
+    /// Whether `TakeMoved` may have anything to report.
+    bool AnyMoved() const { return anyMoved || everyMoved; }
     /// Calls `visit(index)` for each entity noted since the last call that has all the components, by ascending index,
     /// and forgets every note. False, calling nothing, if any entity may have changed unnoted, because the store has
     /// been copied or read since.
@@ -210,6 +212,10 @@ public:
             std::apply(visit, *Iterator{store, index});
         });
     }
+
+    /// False when no entity can have moved since the last `TakeMoved`, so that searches, which mostly find nothing
+    /// moved, can tell at once.
+    bool AnyMoved() const { return store.AnyMoved(); }
 
     /// Calls `visit(entity, components...)` for each entity that matches among the 64 from `word` * 64 on whose bit
     /// in `among` is set, by ascending index. The visitor may not add or remove anything.

@@ -2,7 +2,7 @@
 
 namespace romp {
 
-const EntityGrid& RefreshedGrid(const SimFrame& frame) {
+void RefreshGrid(const SimFrame& frame) {
     EntityGrid& grid = frame.Grid();
     const auto file = [&grid](EntityHandle entity, const SimTransform& transform, const SimCollider& collider) {
         grid.File(entity.Index, transform.Position.XZ(), collider.Shape.Spread());
@@ -14,7 +14,6 @@ const EntityGrid& RefreshedGrid(const SimFrame& frame) {
         grid.UnfileAll();
         for (auto [entity, transform, collider] : placed) file(entity, transform, collider);
     }
-    return grid;
 }
 
 }  // namespace romp

@@ -35,8 +35,14 @@ constexpr bool IsSane(const SimBounds& region) {
     return region.Low == Max(region.Low, -limit) && region.High == Min(region.High, limit);
 }
 
-/// The frame's `EntityGrid`, brought up to date with the entities' colliders.
-const EntityGrid& RefreshedGrid(const SimFrame& frame);
+/// Brings the frame's `EntityGrid` up to date with the entities' colliders.
+void RefreshGrid(const SimFrame& frame);
+
+/// The frame's `EntityGrid`, up to date with the entities' colliders.
+inline const EntityGrid& RefreshedGrid(const SimFrame& frame) {
+    if (frame.Each<SimTransform, SimCollider>().AnyMoved()) RefreshGrid(frame);
+    return frame.Grid();
+}
 
 /// Calls `visit(info, solid)` for the enabled colliders of entities other than `except` on `layers` whose solid's box
 /// overlaps `region`, by ascending entity index, with each entity as it is now.
