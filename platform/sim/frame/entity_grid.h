@@ -47,9 +47,17 @@ public:
         const auto firstX = static_cast<int32_t>(lowX & (Turn - 1)), firstZ = static_cast<int32_t>(lowZ & (Turn - 1));
         const CellRange range{firstX, firstZ, firstX + static_cast<int32_t>(width) - 1,
                               firstZ + static_cast<int32_t>(depth) - 1};
+        // Most searches, a ray's among them, touch one cell. Each word in use is gathered from the same cells.
+        std::array<int, MostCellsSearched> cells;
+        int count = 0;
+        if (width == 1 && depth == 1) {
+            cells[count++] = firstZ * Turn + firstX;
+        } else {
+            ForEachCell(range, [&](int cell) { cells[count++] = cell; });
+        }
         for (int word = 0; word < usedWords; ++word) {
             uint64_t near = everywhere.Words[word];
-            ForEachCell(range, [&](int cell) { near |= cellWords[word][cell]; });
+            for (int at = 0; at < count; ++at) near |= cellWords[word][cells[at]];
             if (near) visit(word, near);
         }
     }
