@@ -40,6 +40,8 @@ SolidBox::SolidBox(const FixedVector3& center, const FixedQuaternion& rotation, 
 }
 
 SimBounds SolidBox::Bounds() const {
+    // The same as below, where each axis is one of the world's, without the products.
+    if (!turned) return {center - halfSize, center + halfSize};
     const FixedVector3 extent = Abs(axes[0]) * halfSize.X + Abs(axes[1]) * halfSize.Y + Abs(axes[2]) * halfSize.Z;
     return {center - extent, center + extent};
 }
