@@ -23,12 +23,16 @@ void StepOff(SimFrame& frame, EntityHandle character) {
 
 }  // namespace
 
+// Both riders' systems take the transform for writing only for the characters that they move, so that the entity
+// grid need not refile every character before the next search.
+
 void PlatformInertiaSystem::Update(SimFrame& frame) {
-    for (auto [character, mover, transform, controller] :
-         frame.Each<CharacterMover, SimTransform, PlayerPlatformController>()) {
+    for (auto [character, mover, unmoved, controller] :
+         frame.Each<CharacterMover, const SimTransform, PlayerPlatformController>()) {
         if (controller.LastFrameCollided >= frame.Number() || mover.Grounded || controller.CollidingWithPlatform)
             continue;
 
+        SimTransform& transform = frame.Get<SimTransform>(character);
         const PlatformControllerConfig& config = frame.Assets().Get(controller.Config);
         const Fixed time = controller.TimeFromPrevPlatformCollision += frame.DeltaTime();
         // A climber hangs on to the platform, so nothing fades.
@@ -53,12 +57,13 @@ void PlatformInertiaSystem::Handle(SimFrame& frame, const OnRespawnEntity& signa
 }
 
 void PlatformFollowSystem::Update(SimFrame& frame) {
-    for (auto [character, transform, controller] : frame.Each<SimTransform, PlayerPlatformController>()) {
+    for (auto [character, unmoved, controller] : frame.Each<const SimTransform, PlayerPlatformController>()) {
         if (!std::exchange(controller.CollidingWithPlatform, false)) continue;
         controller.TimeFromPrevPlatformCollision = 0;
         if (const auto* platform = frame.TryGet<Platform>(controller.Entity)) {
+            SimTransform& transform = frame.Get<SimTransform>(character);
             PlayerPlatformController::ApplyPosition(transform, platform->PositionDelta);
-            controller.ApplyRotation(transform, frame.Get<SimTransform>(controller.Entity).Position);
+            controller.ApplyRotation(transform, std::as_const(frame).Get<SimTransform>(controller.Entity).Position);
         }
     }
 }
