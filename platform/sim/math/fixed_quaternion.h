@@ -45,8 +45,18 @@ FixedQuaternion operator*(const FixedQuaternion& second, const FixedQuaternion& 
     if (rotation.IsIdentity()) return vector;
     // Only the change is computed, and with spare bits: a small turn then keeps the length to the last step.
     constexpr Fixed spare = Fixed::RawOne;
+    const FixedVector3 lifted = vector * (2 * spare);
+    if (rotation.X == 0 && rotation.Z == 0) {
+        // A turn about Y alone, which is how characters face: the same sums without their terms in X and Z, which
+        // are exactly zero, so that it takes a third of the products.
+        const Fixed y = rotation.Y;
+        const Fixed swingX = y * lifted.Z;
+        const Fixed swingZ = y * -lifted.X;
+        return {vector.X + (swingX * rotation.W + y * swingZ) * (1 / spare), vector.Y,
+                vector.Z + (swingZ * rotation.W + y * -swingX) * (1 / spare)};
+    }
     const FixedVector3 axis{rotation.X, rotation.Y, rotation.Z};
-    const FixedVector3 swing = Cross(axis, vector * (2 * spare));
+    const FixedVector3 swing = Cross(axis, lifted);
     return vector + (swing * rotation.W + Cross(axis, swing)) * (1 / spare);
 }
 

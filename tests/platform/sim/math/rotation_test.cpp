@@ -122,6 +122,40 @@ TEST(FixedQuaternion, LookRotationKeepsItsBitsFromTinyToHuge) {
     }
 }
 
+/// A vector turned as it was first written, for every rotation alike: the quick turn about Y alone must give the very
+/// same bits.
+FixedVector3 TurnedByAnyRotation(const FixedQuaternion& rotation, const FixedVector3& vector) {
+    if (rotation.IsIdentity()) return vector;
+    constexpr Fixed spare = Fixed::RawOne;
+    const FixedVector3 axis{rotation.X, rotation.Y, rotation.Z};
+    const FixedVector3 swing = Cross(axis, vector * (2 * spare));
+    return vector + (swing * rotation.W + Cross(axis, swing)) * (1 / spare);
+}
+
+TEST(FixedQuaternion, TurnAboutYAloneKeepsItsBitsFromTinyToHuge) {
+    SimRandom random{7};
+    const auto expectSame = [](const FixedQuaternion& rotation, const FixedVector3& vector) {
+        ASSERT_EQ(rotation * vector, TurnedByAnyRotation(rotation, vector))
+            << rotation.Y.Raw << " " << rotation.W.Raw << " " << vector.X.Raw << " " << vector.Y.Raw << " "
+            << vector.Z.Raw;
+    };
+    for (const Fixed y : AwkwardNumbers) {
+        for (const Fixed w : AwkwardNumbers) {
+            expectSame({0, y, 0, w}, AwkwardVector(random));
+            expectSame({0, y, 0, w}, FixedVector3::Forward());
+        }
+    }
+    for (int sample = 0; sample < 20000; ++sample) {
+        const FixedQuaternion facing =
+            FixedQuaternion::LookRotation({random.Next(-10_fx, 10_fx), 0, random.Next(-10_fx, 10_fx)});
+        const Fixed size = Fixed::FromRaw(int64_t{1} << random.Next(0, 62));
+        const auto pick = [&] { return random.Next(-size, size); };
+        expectSame(facing, {pick(), pick(), pick()});
+        expectSame(facing, FixedVector3::Forward());
+        expectSame({0, pick(), 0, pick()}, AwkwardVector(random));
+    }
+}
+
 // The sanitizer build is what catches an overflow here.
 TEST(FixedQuaternion, EveryOperandHasAResult) {
     const auto size = [](const FixedQuaternion& q) { return Real(q.X * q.X + q.Y * q.Y + q.Z * q.Z + q.W * q.W); };
