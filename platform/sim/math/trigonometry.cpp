@@ -1,6 +1,7 @@
 #include "platform/sim/math/trigonometry.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <utility>
 
@@ -24,7 +25,7 @@ struct NearAxis {
 
 /// `angle` counts steps of which `Quarter` make a right angle.
 template <int64_t Quarter>
-NearAxis ToNearAxis(int64_t angle) {
+constexpr NearAxis ToNearAxis(int64_t angle) {
     angle %= 4 * Quarter;
     if (angle < 0) angle += 4 * Quarter;
     const int64_t axis = (angle + Quarter / 2) / Quarter;
@@ -32,14 +33,14 @@ NearAxis ToNearAxis(int64_t angle) {
 }
 
 // Within an eighth of a turn of an axis, five terms of each power series reach the last bit that counts.
-int64_t SinSeries(int64_t x) {
+constexpr int64_t SinSeries(int64_t x) {
     const int64_t square = Times(x, x);
     int64_t sin = 0;
     for (const int64_t factorial : {362'880, 5'040, 120, 6, 1}) sin = One / factorial - Times(square, sin);
     return Times(sin, x);
 }
 
-int64_t CosSeries(int64_t x) {
+constexpr int64_t CosSeries(int64_t x) {
     const int64_t square = Times(x, x);
     int64_t cos = 0;
     for (const int64_t factorial : {40'320, 720, 24, 2, 1}) cos = One / factorial - Times(square, cos);
@@ -47,7 +48,7 @@ int64_t CosSeries(int64_t x) {
 }
 
 /// Only the one series that the axis calls for: a rule that wants a sine or a cosine alone pays for one.
-int64_t SinNear(const NearAxis& angle) {
+constexpr int64_t SinNear(const NearAxis& angle) {
     const int64_t size = angle.Axis % 2 == 0 ? SinSeries(angle.Rest) : CosSeries(angle.Rest);
     return angle.Axis < 2 ? size : -size;
 }
@@ -60,8 +61,35 @@ PreciseSinCos SinCos(int64_t angle) {
     return {SinNear(near), SinNear({(near.Axis + 1) % 4, near.Rest})};
 }
 
-Fixed Rounded(int64_t precise) {
+constexpr Fixed Rounded(int64_t precise) {
     return Fixed::FromRaw(RoundOff(static_cast<WideInt>(precise), Bits - Fixed::FractionBits));
+}
+
+constexpr Fixed SeriesSin(Fixed degrees) { return Rounded(SinNear(ToNearAxis<90 * Fixed::RawOne>(degrees.Raw))); }
+
+constexpr Fixed SeriesCos(Fixed degrees) {
+    const NearAxis near = ToNearAxis<90 * Fixed::RawOne>(degrees.Raw);
+    return Rounded(SinNear({(near.Axis + 1) % 4, near.Rest}));
+}
+
+constexpr int DegreesPerTurn = 360;
+
+/// The value of `Series` at each whole degree of a turn. Assets give their angles, such as a slope's limit, in whole
+/// degrees, and rules ask for them every tick.
+template <Fixed (*Series)(Fixed)>
+constexpr std::array<Fixed, DegreesPerTurn> AtWholeDegrees = [] {
+    std::array<Fixed, DegreesPerTurn> values;
+    for (int degree = 0; degree < DegreesPerTurn; ++degree) values[degree] = Series(degree);
+    return values;
+}();
+
+/// `Series(degrees)`, from the table where `degrees` is whole: the series repeats every turn exactly.
+template <Fixed (*Series)(Fixed)>
+Fixed Evaluate(Fixed degrees) {
+    if (degrees.Raw % Fixed::RawOne != 0) return Series(degrees);
+    int64_t degree = (degrees.Raw >> Fixed::FractionBits) % DegreesPerTurn;
+    if (degree < 0) degree += DegreesPerTurn;
+    return AtWholeDegrees<Series>[static_cast<size_t>(degree)];
 }
 
 /// In degrees, for a ratio no larger than the tangent of a sixteenth of a turn.
@@ -83,12 +111,9 @@ Fixed AtanOfFirstOctant(uint64_t rise, uint64_t run) {
 
 }  // namespace
 
-Fixed Sin(Fixed degrees) { return Rounded(SinNear(ToNearAxis<90 * Fixed::RawOne>(degrees.Raw))); }
+Fixed Sin(Fixed degrees) { return Evaluate<SeriesSin>(degrees); }
 
-Fixed Cos(Fixed degrees) {
-    const NearAxis near = ToNearAxis<90 * Fixed::RawOne>(degrees.Raw);
-    return Rounded(SinNear({(near.Axis + 1) % 4, near.Rest}));
-}
+Fixed Cos(Fixed degrees) { return Evaluate<SeriesCos>(degrees); }
 
 PreciseSinCos SinCosOfHalf(Fixed degrees) { return SinCos<180 * Fixed::RawOne>(degrees.Raw); }
 

@@ -71,6 +71,11 @@ TEST(Fixed, SineAndCosineKeepTheirBitsOnEveryAxis) {
         ASSERT_EQ(SinCosOfHalf(degrees).Cos, half.Cos) << degrees.Raw;
     };
     for (const Fixed degrees : AwkwardNumbers) expectSame(degrees);
+    // Whole degrees, over several turns either way, and at the ends of the range.
+    for (int degree = -1080; degree <= 1080; ++degree) expectSame(degree);
+    for (const int64_t whole : {INT64_MIN >> Fixed::FractionBits, INT64_MAX >> Fixed::FractionBits}) {
+        for (const int64_t step : {0, 1, 359, 360}) expectSame(Fixed{whole + (whole < 0 ? step : -step)});
+    }
     // Both sides of every eighth of a turn, where the nearest axis changes, and a step either way of each.
     for (int eighth = -17; eighth <= 17; ++eighth) {
         for (const int64_t step : {-1, 0, 1}) expectSame(Fixed::FromRaw(45 * eighth * Fixed::RawOne + step));
