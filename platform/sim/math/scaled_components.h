@@ -2,6 +2,7 @@
 
 #include <array>
 #include <bit>
+#include <utility>
 
 #include "platform/sim/math/fixed.h"
 
@@ -13,19 +14,18 @@ template <size_t Count>
 class ScaledComponents {
 public:
     explicit ScaledComponents(const std::array<Fixed, Count>& components) {
-        uint64_t anyBits = 0;
-        for (const Fixed component : components) anyBits |= Magnitude(component.Raw);
-        excessBits = static_cast<int>(std::bit_width(anyBits)) - 30;
-
-        // One way of shifting for all, decided once: every character normalises a few vectors in each tick.
-        if (excessBits > 0) {
-            for (size_t i = 0; i < Count; ++i) values[i] = components[i].Raw >> excessBits;
-        } else {
-            for (size_t i = 0; i < Count; ++i) values[i] = components[i].Raw << -excessBits;
-        }
-        uint64_t squares = 0;
-        for (const int64_t value : values) squares += static_cast<uint64_t>(value * value);
-        length = static_cast<int64_t>(IntegerSqrt(squares));
+        // Every character normalises a few vectors in each tick, so the parts are taken one by one rather than in
+        // loops, and the way of shifting is decided once for all of them.
+        [&]<size_t... Part>(std::index_sequence<Part...>) {
+            const uint64_t anyBits = (... | Magnitude(components[Part].Raw));
+            excessBits = static_cast<int>(std::bit_width(anyBits)) - 30;
+            if (excessBits > 0) {
+                ((values[Part] = components[Part].Raw >> excessBits), ...);
+            } else {
+                ((values[Part] = components[Part].Raw << -excessBits), ...);
+            }
+            length = static_cast<int64_t>(IntegerSqrt((... + static_cast<uint64_t>(values[Part] * values[Part]))));
+        }(std::make_index_sequence<Count>{});
     }
 
     Fixed Scaled(size_t index) const { return Fixed::FromRaw(values[index]); }
@@ -42,9 +42,9 @@ public:
         std::array<Fixed, Count> unit;
         if (length == 0) return unit;
         const int64_t inverse = (int64_t{1} << 62) / length;
-        for (size_t i = 0; i < Count; ++i) {
-            unit[i].Raw = RoundOff(WideProduct(values[i], inverse), 62 - Fixed::FractionBits);
-        }
+        [&]<size_t... Part>(std::index_sequence<Part...>) {
+            ((unit[Part].Raw = RoundOff(WideProduct(values[Part], inverse), 62 - Fixed::FractionBits)), ...);
+        }(std::make_index_sequence<Count>{});
         return unit;
     }
 

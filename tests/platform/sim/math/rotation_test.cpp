@@ -1,3 +1,4 @@
+#include <bit>
 #include <numbers>
 
 #include "platform/sim/math/scaled_components.h"
@@ -29,6 +30,48 @@ TEST(FixedVector, LengthDirectionAndAngleHoldFromTinyToHuge) {
     }
     EXPECT_EQ(FixedVector3::Zero().Normalized(), FixedVector3::Zero());
     EXPECT_EQ(Angle(FixedVector3::Zero(), FixedVector3::Up()), 0);
+}
+
+/// A vector scaled to length 1 as it was first written, part by part in loops: the quicker form must give the very
+/// same bits.
+template <size_t Count>
+std::array<Fixed, Count> UnitAsFirstWritten(const std::array<Fixed, Count>& parts) {
+    uint64_t anyBits = 0;
+    for (const Fixed part : parts) anyBits |= Magnitude(part.Raw);
+    const int excessBits = static_cast<int>(std::bit_width(anyBits)) - 30;
+    std::array<int64_t, Count> values;
+    uint64_t squares = 0;
+    for (size_t i = 0; i < Count; ++i) {
+        values[i] = excessBits > 0 ? parts[i].Raw >> excessBits : parts[i].Raw << -excessBits;
+        squares += static_cast<uint64_t>(values[i] * values[i]);
+    }
+    const auto length = static_cast<int64_t>(IntegerSqrt(squares));
+    std::array<Fixed, Count> unit;
+    if (length == 0) return unit;
+    for (size_t i = 0; i < Count; ++i) {
+        unit[i].Raw = RoundOff(WideProduct(values[i], (int64_t{1} << 62) / length), 62 - Fixed::FractionBits);
+    }
+    return unit;
+}
+
+TEST(FixedVector, UnitVectorsKeepTheirBitsFromTinyToHuge) {
+    SimRandom random{8};
+    const auto expectSame = [](const FixedVector3& vector, const FixedQuaternion& rotation) {
+        const auto [x, y, z] = UnitAsFirstWritten<3>({vector.X, vector.Y, vector.Z});
+        ASSERT_EQ(vector.Normalized(), (FixedVector3{x, y, z}))
+            << vector.X.Raw << " " << vector.Y.Raw << " " << vector.Z.Raw;
+        const auto [flatX, flatZ] = UnitAsFirstWritten<2>({vector.X, vector.Z});
+        ASSERT_EQ(vector.XZ().Normalized(), (FixedVector2{flatX, flatZ}));
+        if (rotation.IsIdentity()) return;
+        const auto [qx, qy, qz, qw] = UnitAsFirstWritten<4>({rotation.X, rotation.Y, rotation.Z, rotation.W});
+        ASSERT_EQ(rotation.Normalized(), (FixedQuaternion{qx, qy, qz, qw}));
+    };
+    for (int sample = 0; sample < 20000; ++sample) {
+        const Fixed size = Fixed::FromRaw(int64_t{1} << random.Next(0, 62));
+        const auto pick = [&] { return random.Next(-size, size); };
+        expectSame({pick(), pick(), pick()}, {pick(), pick(), pick(), pick()});
+        expectSame(AwkwardVector(random), AwkwardRotation(random));
+    }
 }
 
 TEST(FixedQuaternion, EulerAnglesRollThenPitchThenYawAndComeBack) {
