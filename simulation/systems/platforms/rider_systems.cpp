@@ -32,9 +32,12 @@ void PlatformInertiaSystem::Update(SimFrame& frame) {
         if (controller.LastFrameCollided >= frame.Number() || mover.Grounded || controller.CollidingWithPlatform)
             continue;
 
-        SimTransform& transform = frame.Get<SimTransform>(character);
         const PlatformControllerConfig& config = frame.Assets().Get(controller.Config);
         const Fixed time = controller.TimeFromPrevPlatformCollision += frame.DeltaTime();
+        // Most characters in the air left no moving platform behind, and have nothing to carry on with.
+        if (controller.LastVelocity == FixedVector3::Zero() && controller.PlatformDeltaRotation.IsIdentity()) continue;
+
+        SimTransform& transform = frame.Get<SimTransform>(character);
         // A climber hangs on to the platform, so nothing fades.
         PlayerPlatformController::ApplyPosition(transform, OnAxes(controller.LastVelocity, config.PlatformAxisInertia),
                                                 controller.ClimbUp ? 0 : config.MoveInertiaDampingFactor, time);
