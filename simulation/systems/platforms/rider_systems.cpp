@@ -27,25 +27,30 @@ void StepOff(SimFrame& frame, EntityHandle character) {
 // grid need not refile every character before the next search.
 
 void PlatformInertiaSystem::Update(SimFrame& frame) {
-    for (auto [character, mover, unmoved, controller] :
-         frame.Each<CharacterMover, const SimTransform, PlayerPlatformController>()) {
-        if (controller.LastFrameCollided >= frame.Number() || mover.Grounded || controller.CollidingWithPlatform)
-            continue;
+    // The characters that have left a platform for the air are sifted out first: at any moment most stand on ground.
+    const auto leftForTheAir = [tick = frame.Number()](const CharacterMover& mover, const SimTransform&,
+                                                       const PlayerPlatformController& controller) {
+        return controller.LastFrameCollided < tick && !mover.Grounded && !controller.CollidingWithPlatform;
+    };
+    frame.Each<const CharacterMover, const SimTransform, PlayerPlatformController>().Select(
+        leftForTheAir,
+        [&](EntityHandle character, const CharacterMover&, const SimTransform&, PlayerPlatformController& controller) {
+            const PlatformControllerConfig& config = frame.Assets().Get(controller.Config);
+            const Fixed time = controller.TimeFromPrevPlatformCollision += frame.DeltaTime();
+            // Most characters in the air left no moving platform behind, and have nothing to carry on with.
+            if (controller.LastVelocity == FixedVector3::Zero() && controller.PlatformDeltaRotation.IsIdentity())
+                return;
 
-        const PlatformControllerConfig& config = frame.Assets().Get(controller.Config);
-        const Fixed time = controller.TimeFromPrevPlatformCollision += frame.DeltaTime();
-        // Most characters in the air left no moving platform behind, and have nothing to carry on with.
-        if (controller.LastVelocity == FixedVector3::Zero() && controller.PlatformDeltaRotation.IsIdentity()) continue;
-
-        SimTransform& transform = frame.Get<SimTransform>(character);
-        // A climber hangs on to the platform, so nothing fades.
-        PlayerPlatformController::ApplyPosition(transform, OnAxes(controller.LastVelocity, config.PlatformAxisInertia),
-                                                controller.ClimbUp ? 0 : config.MoveInertiaDampingFactor, time);
-        if (config.ApplyRotationInertia && frame.Exists(controller.Entity)) {
-            controller.ApplyRotation(transform, controller.LastPosition,
-                                     controller.ClimbUp ? 0 : config.RotationInertiaDampingFactor, time);
-        }
-    }
+            SimTransform& transform = frame.Get<SimTransform>(character);
+            // A climber hangs on to the platform, so nothing fades.
+            PlayerPlatformController::ApplyPosition(transform,
+                                                    OnAxes(controller.LastVelocity, config.PlatformAxisInertia),
+                                                    controller.ClimbUp ? 0 : config.MoveInertiaDampingFactor, time);
+            if (config.ApplyRotationInertia && frame.Exists(controller.Entity)) {
+                controller.ApplyRotation(transform, controller.LastPosition,
+                                         controller.ClimbUp ? 0 : config.RotationInertiaDampingFactor, time);
+            }
+        });
 }
 
 void PlatformInertiaSystem::Handle(SimFrame& frame, const OnEntityDeath& signal) {
@@ -60,15 +65,20 @@ void PlatformInertiaSystem::Handle(SimFrame& frame, const OnRespawnEntity& signa
 }
 
 void PlatformFollowSystem::Update(SimFrame& frame) {
-    for (auto [character, unmoved, controller] : frame.Each<const SimTransform, PlayerPlatformController>()) {
-        if (!std::exchange(controller.CollidingWithPlatform, false)) continue;
-        controller.TimeFromPrevPlatformCollision = 0;
-        if (const auto* platform = frame.TryGet<Platform>(controller.Entity)) {
-            SimTransform& transform = frame.Get<SimTransform>(character);
-            PlayerPlatformController::ApplyPosition(transform, platform->PositionDelta);
-            controller.ApplyRotation(transform, std::as_const(frame).Get<SimTransform>(controller.Entity).Position);
-        }
-    }
+    // Few characters ride at any moment, so the riders are sifted out first.
+    const auto riding = [](const SimTransform&, const PlayerPlatformController& controller) {
+        return controller.CollidingWithPlatform;
+    };
+    frame.Each<const SimTransform, PlayerPlatformController>().Select(
+        riding, [&](EntityHandle character, const SimTransform&, PlayerPlatformController& controller) {
+            controller.CollidingWithPlatform = false;
+            controller.TimeFromPrevPlatformCollision = 0;
+            if (const auto* platform = frame.TryGet<Platform>(controller.Entity)) {
+                SimTransform& transform = frame.Get<SimTransform>(character);
+                PlayerPlatformController::ApplyPosition(transform, platform->PositionDelta);
+                controller.ApplyRotation(transform, std::as_const(frame).Get<SimTransform>(controller.Entity).Position);
+            }
+        });
 }
 
 void PlatformFollowSystem::Handle(SimFrame& frame, const OnEntityDeath& signal) { StepOff(frame, signal.Entity); }
