@@ -1,5 +1,8 @@
 #pragma once
 
+#include <algorithm>
+#include <array>
+#include <bit>
 #include <cstdint>
 
 namespace romp {
@@ -22,7 +25,34 @@ constexpr uint64_t Magnitude(int64_t value) {
     return value < 0 ? 0 - static_cast<uint64_t>(value) : static_cast<uint64_t>(value);
 }
 
-/// The largest integer whose square is at most `value`.
-uint64_t IntegerSqrt(uint64_t value);
+namespace detail {
+
+/// Sixteen times the root of the middle of each range that a leading byte stands for.
+inline constexpr auto SqrtSeeds = [] {
+    std::array<uint16_t, 256> seeds{};
+    uint16_t root = 0;
+    for (size_t lead = 0; lead < seeds.size(); ++lead) {
+        while (size_t{root} * root < lead * 256 + 128) ++root;
+        seeds[lead] = root;
+    }
+    return seeds;
+}();
+
+}  // namespace detail
+
+/// The largest integer whose square is at most `value`. Inline, since every normalised vector takes one.
+inline uint64_t IntegerSqrt(uint64_t value) {
+    if (value == 0) return 0;
+    const int shift = std::countl_zero(value) / 2;
+    const uint64_t scaled = value << (2 * shift);
+
+    // Each averaging step brings twice the correct bits, and never lands below the root.
+    uint64_t root = uint64_t{detail::SqrtSeeds[scaled >> 56]} << 24;
+    root = (root + scaled / root) / 2;
+    root = (root + scaled / root) / 2;
+    root = std::min<uint64_t>(root, UINT32_MAX) >> shift;
+    while (root * root > value) --root;
+    return root;
+}
 
 }  // namespace romp
