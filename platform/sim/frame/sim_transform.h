@@ -12,8 +12,10 @@ struct SimTransform {
     FixedVector3 Position;
     FixedQuaternion Rotation = FixedQuaternion::Identity();
 
-    FixedVector3 Forward() const { return Rotation * FixedVector3::Forward(); }
-    FixedVector3 Up() const { return Rotation * FixedVector3::Up(); }
+    // Inline wherever they are used, since every character takes both in each tick, and turning a constant takes
+    // less than the call would.
+    [[gnu::always_inline]] FixedVector3 Forward() const { return Rotation * FixedVector3::Forward(); }
+    [[gnu::always_inline]] FixedVector3 Up() const { return Rotation * FixedVector3::Up(); }
 
     ROMP_FIELDS(Position, Rotation)
 };
