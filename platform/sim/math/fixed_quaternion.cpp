@@ -39,8 +39,8 @@ FixedQuaternion FixedQuaternion::AngleAxis(Fixed degrees, const FixedVector3& ax
 FixedQuaternion FixedQuaternion::LookRotation(const FixedVector3& direction) {
     // Characters face their motion anew every tick, so the turn about Y is normalised as the pair it is.
     const FixedVector2 yaw = HalfAngle(direction.X, direction.Z);
-    const FixedVector2 unitYaw = yaw.Normalized();
-    const FixedQuaternion level = yaw.X == 0 ? Identity() : FixedQuaternion{0, unitYaw.X, 0, unitYaw.Y};
+    const auto [sine, cosine] = ScaledComponents<2>({yaw.X, yaw.Y}).Unit();
+    const FixedQuaternion level = yaw.X == 0 ? Identity() : FixedQuaternion{0, sine, 0, cosine};
     if (direction.Y == 0) return level;
 
     const FixedVector3 unit = direction.Normalized();
