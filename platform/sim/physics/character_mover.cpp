@@ -8,6 +8,14 @@ namespace {
 
 constexpr CharacterMoverConfig DefaultSettings;
 
+/// `ClampLength`, without its work where nothing is clamped, as for most changes of speed: a vector none of whose
+/// components reaches half the limit is shorter than √3 / 2 of it.
+FixedVector3 Limited(const FixedVector3& vector, Fixed limit) {
+    const Fixed half = limit / 2;
+    const auto isShort = [half](Fixed component) { return -half < component && component < half; };
+    return isShort(vector.X) && isShort(vector.Y) && isShort(vector.Z) ? vector : ClampLength(vector, limit);
+}
+
 /// Changes the velocity as the character's legs and gravity do in one tick.
 void Accelerate(CharacterMover& mover, const CharacterMoverConfig& settings, const FixedVector3& heading,
                 Fixed seconds) {
@@ -15,9 +23,9 @@ void Accelerate(CharacterMover& mover, const CharacterMoverConfig& settings, con
     const Fixed rate = mover.Grounded ? (braking ? settings.Braking : settings.Acceleration)
                                       : (braking ? settings.AirBraking : settings.AirAcceleration);
     const FixedVector3 wanted = heading * (mover.MaxSpeed > 0 ? mover.MaxSpeed : settings.MaxSpeed);
-    mover.Velocity += ClampLength(wanted - mover.Velocity.Flattened(), rate * seconds);
+    mover.Velocity += Limited(wanted - mover.Velocity.Flattened(), rate * seconds);
     mover.Velocity.Y = mover.Grounded ? 0 : Max(mover.Velocity.Y - settings.Gravity * seconds, -settings.MaxFallSpeed);
-    mover.Velocity = ClampLength(mover.Velocity, SpeedLimit);
+    mover.Velocity = Limited(mover.Velocity, SpeedLimit);
 }
 
 }  // namespace
