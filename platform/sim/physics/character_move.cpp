@@ -38,6 +38,12 @@ Fixed FlatEnough(Fixed maxSlope) {
     return maxSlope == usualSlope ? usual : Cos(maxSlope);
 }
 
+/// Brings a character that has strayed out of the world back in.
+FixedVector3* HeldInWorld(FixedVector3& position) {
+    position = ClampToWorld(position);
+    return &position;
+}
+
 }  // namespace
 
 CharacterMove::CharacterMove(SimFrame& frame, EntityHandle character, const CharacterMoverConfig& settings,
@@ -47,45 +53,43 @@ CharacterMove::CharacterMove(SimFrame& frame, EntityHandle character, const Char
       settings(settings),
       heading(heading),
       callbacks(callbacks),
-      mover(frame.Get<CharacterMover>(character)),
-      position(ClampToWorld(frame.Get<SimTransform>(character).Position)),
+      mover(&frame.Get<CharacterMover>(character)),
+      position(HeldInWorld(frame.Get<SimTransform>(character).Position)),
       flatEnough(FlatEnough(settings.MaxSlope)),
       nearGap(Min(TouchReach(settings.Radius), SnapDistance)),
-      neighbours(frame, Body().Bounds().Swept(mover.Velocity * frame.DeltaTime()).Grown(SearchMargin), character) {}
+      neighbours(frame, Body().Bounds().Swept(mover->Velocity * frame.DeltaTime()).Grown(SearchMargin), character) {}
 
 void CharacterMove::Run() {
     MeetCharactersAndBalls();
-    const FixedVector3 motion = mover.Velocity * frame.DeltaTime();
+    const FixedVector3 motion = mover->Velocity * frame.DeltaTime();
     const int substeps = CountSubsteps(motion, settings.Radius);
     const Fixed seconds = frame.DeltaTime() / substeps;
     for (int substep = 0; substep < substeps; ++substep) {
         // A tick in one step, as most are, moves by the motion already worked out.
-        const bool wedged = !Advance(substeps == 1 ? motion : mover.Velocity * seconds);
+        const bool wedged = !Advance(substeps == 1 ? motion : mover->Velocity * seconds);
         ReportTouches();
-        mover.Grounded = mover.Velocity.Y <= 0 && (SettleOnGround() || wedged);
-        if (mover.Grounded) mover.Velocity.Y = 0;
+        mover->Grounded = mover->Velocity.Y <= 0 && (SettleOnGround() || wedged);
+        if (mover->Grounded) mover->Velocity.Y = 0;
     }
-    Store();
+    NoteMove();
 }
 
-bool CharacterMove::Store() {
-    auto* storedMover = frame.TryGet<CharacterMover>(character);
-    auto* transform = frame.TryGet<SimTransform>(character);
-    if (!storedMover || !transform) return false;
-    *storedMover = mover;
-    transform->Position = position;
-    return true;
+void CharacterMove::Follow() {
+    // A component keeps its place in the frame, so only whether it is still there needs asking.
+    if (IsFollowing() && frame.Has<CharacterMover>(character) && frame.Has<SimTransform>(character)) return;
+    left = {*mover, *position};
+    mover = &left.Mover;
+    position = &left.Position;
 }
 
-void CharacterMove::Reload() {
-    // Read only, so that the search structures are not told of a move.
-    const SimFrame& stored = frame;
-    if (const auto* storedMover = stored.TryGet<CharacterMover>(character)) mover = *storedMover;
-    if (const auto* transform = stored.TryGet<SimTransform>(character)) position = transform->Position;
+void CharacterMove::NoteMove() {
+    // Handing out the transform for writing is what tells the search structures that the character has moved.
+    if (IsFollowing()) frame.Get<SimTransform>(character);
 }
 
 SolidCapsule CharacterMove::Body() const {
-    return {position + FixedVector3{0, settings.Radius, 0}, 2 * (settings.Offset.Y - settings.Radius), settings.Radius};
+    return {*position + FixedVector3{0, settings.Radius, 0}, 2 * (settings.Offset.Y - settings.Radius),
+            settings.Radius};
 }
 
 void CharacterMove::Measure() { neighbours.Measure(Body(), SnapDistance, nearGap); }
@@ -98,16 +102,17 @@ bool CharacterMove::IsStep(const Contact& contact) const {
 bool CharacterMove::Report(Neighbour& neighbour) {
     if (neighbour.Reported || !callbacks) return neighbour.Acts != Role::Ignored;
 
-    bool counts = IsEnabled(frame, neighbour.Collider) && Store();
+    bool counts = IsFollowing() && IsEnabled(frame, neighbour.Collider);
     if (counts) {
+        NoteMove();
         const FixedVector3& normal = neighbour.Nearest->Normal;
-        const SimHit hit{neighbour.Collider, position + settings.Offset - normal * settings.Radius, normal};
+        const SimHit hit{neighbour.Collider, *position + settings.Offset - normal * settings.Radius, normal};
         if (hit.IsTrigger) {
             callbacks->OnCharacterTrigger3D(frame, character, hit);
         } else {
             counts = callbacks->OnCharacterCollision3D(frame, character, hit);
         }
-        Reload();
+        Follow();
     }
     // The answer holds for every triangle of a mesh.
     for (Neighbour& other : neighbours) {
@@ -144,16 +149,16 @@ void CharacterMove::MeetCharactersAndBalls() {
 
 bool CharacterMove::Advance(const FixedVector3& motion) {
     if (TryMove(motion)) return true;
-    mover.Velocity.X = mover.Velocity.Z = 0;
+    mover->Velocity.X = mover->Velocity.Z = 0;
     if (TryMove({0, motion.Y, 0})) return true;
-    mover.Velocity.Y = 0;
+    mover->Velocity.Y = 0;
     Measure();
     return false;
 }
 
 bool CharacterMove::TryMove(const FixedVector3& motion) {
-    const FixedVector3 start = position;
-    position += motion;
+    const FixedVector3 start = *position;
+    *position += motion;
     for (int pushes = 0;;) {
         Measure();
         Neighbour* deepest = neighbours.Deepest(IsInTheWay);
@@ -162,45 +167,45 @@ bool CharacterMove::TryMove(const FixedVector3& motion) {
         if (++pushes > MaxPushes) break;
         PushOut(*deepest);
     }
-    position = start;
+    *position = start;
     return false;
 }
 
 void CharacterMove::PushOut(Neighbour& neighbour) {
     const Contact& contact = *neighbour.Nearest;
     const FixedVector3 level = contact.Normal.Flattened();
-    const bool isCeiling = mover.Grounded ? Dot(level, level) < 0.01_fx : -contact.Normal.Y >= flatEnough;
+    const bool isCeiling = mover->Grounded ? Dot(level, level) < 0.01_fx : -contact.Normal.Y >= flatEnough;
 
     if (IsFloor(contact)) {
-        position.Y -= contact.Gap / contact.Normal.Y;
+        position->Y -= contact.Gap / contact.Normal.Y;
     } else if (IsStep(contact)) {
         const FixedVector3 fromEdge = contact.Normal * (settings.Radius + contact.Gap);
-        position.Y += Sqrt(settings.Radius * settings.Radius - Dot(fromEdge.XZ(), fromEdge.XZ())) - fromEdge.Y;
+        position->Y += Sqrt(settings.Radius * settings.Radius - Dot(fromEdge.XZ(), fromEdge.XZ())) - fromEdge.Y;
     } else if (!isCeiling) {
         const FixedVector3 wall = level.Normalized();
-        position -= wall * (contact.Gap / Dot(wall, level));
+        *position -= wall * (contact.Gap / Dot(wall, level));
         // A character keeps its pace against a ball: that is what the ball is kicked with.
         if (neighbour.Acts != Role::Ball) SlideAlong(wall);
-    } else if (mover.Grounded && !neighbour.Collider.Static) {
+    } else if (mover->Grounded && !neighbour.Collider.Static) {
         // What comes down on a standing character passes through it, rather than pressing it into the floor.
         neighbour.Acts = Role::Ignored;
     } else {
-        position.Y -= contact.Gap / contact.Normal.Y;
-        mover.Velocity.Y = Min(mover.Velocity.Y, 0);
+        position->Y -= contact.Gap / contact.Normal.Y;
+        mover->Velocity.Y = Min(mover->Velocity.Y, 0);
     }
 }
 
 void CharacterMove::SlideAlong(const FixedVector3& wall) {
-    mover.Velocity -= wall * Min(0, Dot(mover.Velocity, wall));
-    const bool cornered = Dot(wall, lastWall) < 0.1_fx && Dot(mover.Velocity, lastWall) < 0;
-    if (cornered) mover.Velocity.X = mover.Velocity.Z = 0;
+    mover->Velocity -= wall * Min(0, Dot(mover->Velocity, wall));
+    const bool cornered = Dot(wall, lastWall) < 0.1_fx && Dot(mover->Velocity, lastWall) < 0;
+    if (cornered) mover->Velocity.X = mover->Velocity.Z = 0;
     lastWall = wall;
 }
 
 bool CharacterMove::SettleOnGround() {
     while (true) {
         Neighbour* ground = nullptr;
-        Fixed drop = mover.Grounded ? SnapDistance : TouchGap;
+        Fixed drop = mover->Grounded ? SnapDistance : TouchGap;
         for (Neighbour& neighbour : neighbours) {
             if (!neighbour.Nearest || !IsInTheWay(neighbour.Acts)) continue;
             const Contact& contact = *neighbour.Nearest;
@@ -215,7 +220,7 @@ bool CharacterMove::SettleOnGround() {
         // touch away, so they cannot be nearer than a ground found within one.
         if (drop > TouchGap && neighbours.MeasureFlatSidedTo(SnapDistance)) continue;
         // A character that cannot sink is standing, even if only in a crevice between steep faces.
-        if (!ground) return mover.Grounded && !TryMove({0, -TouchGap / 2, 0});
+        if (!ground) return mover->Grounded && !TryMove({0, -TouchGap / 2, 0});
         if (!Report(*ground)) continue;
         if (drop > 0) TryMove({0, -drop, 0});
         return true;

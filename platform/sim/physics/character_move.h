@@ -17,9 +17,13 @@ public:
     void Run();
 
 private:
-    /// False if the character is no longer there.
-    bool Store();
-    void Reload();
+    /// After a callback: keeps the move on the character's state in the frame while it is there. A callback may
+    /// destroy the character and hand its place to another entity; from then on the move works on `left`, and its
+    /// changes go nowhere.
+    void Follow();
+    bool IsFollowing() const { return mover != &left.Mover; }
+    /// Before the rules may search the frame, and at the end.
+    void NoteMove();
     SolidCapsule Body() const;
     void Measure();
     bool IsFloor(const Contact& contact) const { return contact.Normal.Y >= flatEnough; }
@@ -43,9 +47,13 @@ private:
     const CharacterMoverConfig& settings;
     const FixedVector3 heading;
     CharacterCallbacks* const callbacks;
-    // Copies, because a callback may destroy the character and hand its place in the frame to another entity.
-    CharacterMover mover;
-    FixedVector3 position;
+    // Worked on where the frame keeps them, so that the rules see each change of the move and the move sees theirs.
+    CharacterMover* mover;
+    FixedVector3* position;
+    struct {
+        CharacterMover Mover;
+        FixedVector3 Position;
+    } left;
     const Fixed flatEnough;  ///< The least Y of a floor's normal.
     const Fixed nearGap;     ///< How far boxes and triangles are measured, but for the snap to the ground.
     FixedVector3 lastWall;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/sim/physics/neighbours.h"
+#include "platform/sim/physics/physics_queries.h"
 #include "platform/sim/physics/static_switches.h"
 #include "tests/platform/sim/physics/playground.h"
 
@@ -210,7 +212,7 @@ TEST(CharacterMover, CharactersSpawnedOnOneSpotStepApart) {
 }
 
 TEST(CharacterMover, TheRulesMayDoAnythingInACallback) {
-    Walk walk{TiledFloor, {1, 0, 1}};
+    Walk walk{TiledFloor + AndBox("-13.25, 0.05, -15", "0.4, 0.1, 0.4"), {1, 0, 1}};
     SimFrame& frame = *walk.Ground.Frame;
 
     walk.Ground.OnHit = [&](EntityHandle, const SimHit&) { return walk.Mover.Jump(frame); };
@@ -228,6 +230,23 @@ TEST(CharacterMover, TheRulesMayDoAnythingInACallback) {
     walk.Ground.OnHit = [](EntityHandle, const SimHit&) { return false; };
     walk.Ground.Run(30);
     EXPECT_LT(walk.Position.Y, -2) << "a refused contact does not block";
+
+    // At full speed, so that by the time it meets the low step the character is in a cell of the entity grid that a
+    // search would not look through unless the grid had been told of the move.
+    walk.Position = {-15.1_fx, 0, -15};
+    walk.Ground.Heading = {1, 0, 0};
+    walk.Mover.MaxSpeed = SpeedLimit;
+    walk.Mover.Velocity = {SpeedLimit, 0, 0};
+    std::optional<SimHit> seen;
+    walk.Ground.OnHit = [&](EntityHandle character, const SimHit&) {
+        // Read only, so that the test itself tells the grid nothing.
+        const FixedVector3& position = std::as_const(frame).Get<SimTransform>(character).Position;
+        seen = Raycast(frame, position + FixedVector3{0, 3, 0}, -FixedVector3::Up(), 2);
+        return true;
+    };
+    walk.Ground.Run(1);
+    ASSERT_TRUE(seen);
+    EXPECT_EQ(seen->Entity, walk.Hero) << "a search sees the character where the move has put it";
 
     walk.Position = {6, 0, 6};
     EntityHandle heir;
