@@ -9,11 +9,9 @@ namespace {
 constexpr CharacterMoverConfig DefaultSettings;
 
 /// `ClampLength`, without its work where nothing is clamped, as for most changes of speed: a vector none of whose
-/// components reaches half the limit is shorter than √3 / 2 of it.
+/// components is further from 0 than half the limit is at most √3 / 2 of it long.
 FixedVector3 Limited(const FixedVector3& vector, Fixed limit) {
-    const Fixed half = limit / 2;
-    const auto isShort = [half](Fixed component) { return -half < component && component < half; };
-    return isShort(vector.X) && isShort(vector.Y) && isShort(vector.Z) ? vector : ClampLength(vector, limit);
+    return IsWithinCube(vector, limit / 2) ? vector : ClampLength(vector, limit);
 }
 
 /// Changes the velocity as the character's legs and gravity do in one tick.

@@ -20,9 +20,9 @@ Neighbour::Role RoleOf(const SimFrame& frame, const ColliderInfo& collider) {
 }  // namespace
 
 int CountSubsteps(const FixedVector3& motion, Fixed radius) {
-    const Fixed longest = Max(Max(Abs(motion.X), Abs(motion.Y)), Abs(motion.Z));
     // Walking covers less than half a radius in a tick: that needs one part, and no division to tell.
-    if (radius > 0 && 2 * longest <= radius) return 1;
+    if (radius > 0 && IsWithinCube(motion, radius / 2)) return 1;
+    const Fixed longest = Max(Max(Abs(motion.X), Abs(motion.Y)), Abs(motion.Z));
     return std::clamp(CeilToInt(2 * longest / radius), 1, 32);
 }
 

@@ -14,6 +14,13 @@ inline constexpr Fixed OverlapTolerance = 0.001_fx;
 /// Nothing that the physics moves is faster, in units per second.
 inline constexpr Fixed SpeedLimit = 80;
 
+/// Whether no component of `vector` is further from 0 than `bound`: the quick test of a motion or a change of speed
+/// that is plainly short.
+constexpr bool IsWithinCube(const FixedVector3& vector, Fixed bound) {
+    const auto within = [bound](Fixed component) { return -bound <= component && component <= bound; };
+    return within(vector.X) && within(vector.Y) && within(vector.Z);
+}
+
 /// Into how many parts to cut a motion so that a round shape cannot pass through the thinnest wall.
 int CountSubsteps(const FixedVector3& motion, Fixed radius);
 
