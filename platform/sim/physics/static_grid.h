@@ -10,36 +10,57 @@ namespace romp {
 /// Finds which of a fixed list of boxes overlap a region, at a cost that depends on the region and not on the list.
 class StaticGrid {
 public:
-    explicit StaticGrid(std::vector<SimBounds> boxes = {});
+    explicit StaticGrid(const std::vector<SimBounds>& boxes = {});
 
     /// Calls `visit(index)` once for each box that overlaps `region`, in an order that is the same on every peer.
     template <class Visit>
     void ForEachIn(const SimBounds& region, Visit visit) const {
-        if (boxes.empty() || !region.Overlaps(extent)) return;
-        ForEachCell(region, [&](size_t cell, uint32_t regionFirst) {
-            const Heights& heights = cellHeights[cell];
-            if (region.High.Y < heights.Low || heights.High < region.Low.Y) return;
-            for (uint32_t at = cellStarts[cell]; at < cellStarts[cell + 1]; ++at) {
-                // Of all the cells that a box and the region share, only the lowest reports the box.
-                const Entry entry = entries[at];
-                if ((entry.First | regionFirst) == FirstOnAllAxes && boxes[entry.Box].Overlaps(region))
-                    visit(entry.Box);
+        if (cells.empty() || !region.Overlaps(extent)) return;
+        const auto [lowX, lowY, lowZ] = CellOf(region.Low);
+        const auto [highX, highY, highZ] = CellOf(region.High);
+        const Fixed bottom = region.Low.Y;
+        const Fixed top = region.High.Y;
+        const Cell* const first = cells.data() + (lowY * depth + lowZ) * width + lowX;
+        const size_t across = highX - lowX;
+        for (size_t y = 0; y <= highY - lowY; ++y) {
+            for (size_t z = 0; z <= highZ - lowZ; ++z) {
+                const Cell* const row = first + (y * depth + z) * width;
+                const uint32_t rowFirst = (y == 0 ? FirstOnY : 0) | (z == 0 ? FirstOnZ : 0);
+                for (const Cell* cell = row; cell <= row + across; ++cell) {
+                    if (top < cell->Low || cell->High < bottom) continue;
+                    const uint32_t regionFirst = rowFirst | (cell == row ? FirstOnX : 0);
+                    const Entry* const end = entries.data() + cell->End;
+                    for (const Entry* entry = entries.data() + cell->Start; entry != end; ++entry) {
+                        // Of all the cells that a box and the region share, only the lowest reports the box.
+                        if ((entry->First | regionFirst) == FirstOnAllAxes && entry->Box.Overlaps(region))
+                            visit(entry->Index);
+                    }
+                }
             }
-        });
+        }
     }
 
 private:
-    static constexpr uint32_t FirstOnAllAxes = 0b111;
+    static constexpr uint32_t FirstOnX = 1;
+    static constexpr uint32_t FirstOnY = 2;
+    static constexpr uint32_t FirstOnZ = 4;
+    static constexpr uint32_t FirstOnAllAxes = FirstOnX | FirstOnY | FirstOnZ;
 
-    /// The lowest and the highest that a cell's boxes reach; Low is above High in an empty cell.
-    struct Heights {
+    /// A cell's run of `entries`, and the lowest and the highest that its boxes reach. A query over a floor or under a
+    /// ceiling usually misses all of a cell's boxes in height, and the heights tell it so at once. Low is above High in
+    /// an empty cell.
+    struct Cell {
         Fixed Low = Fixed::MaxValue();
         Fixed High = Fixed::MinValue();
+        uint32_t Start = 0;
+        uint32_t End = 0;
     };
 
+    /// A box as one cell sees it. Each cell keeps a copy of its boxes, so that testing one is a single look.
     struct Entry {
-        uint32_t Box : 29;
-        uint32_t First : 3;  ///< A bit for each axis along which this cell is the box's first.
+        SimBounds Box;
+        uint32_t Index;
+        uint32_t First;  ///< A bit for each axis along which this cell is the box's first.
     };
 
     std::array<size_t, 3> CellOf(const FixedVector3& point) const {
@@ -55,27 +76,22 @@ private:
         const auto [highX, highY, highZ] = CellOf(region.High);
         for (size_t y = lowY; y <= highY; ++y) {
             for (size_t z = lowZ; z <= highZ; ++z) {
-                for (size_t x = lowX; x <= highX; ++x) {
-                    visit((y * depth + z) * width + x,
-                          (x == lowX ? 1u : 0u) | (y == lowY ? 2u : 0u) | (z == lowZ ? 4u : 0u));
-                }
+                const size_t row = (y * depth + z) * width;
+                const uint32_t rowFirst = (y == lowY ? FirstOnY : 0) | (z == lowZ ? FirstOnZ : 0);
+                for (size_t x = lowX; x <= highX; ++x) visit(row + x, rowFirst | (x == lowX ? FirstOnX : 0));
             }
         }
     }
 
     size_t CountCells(const SimBounds& region) const;
-    bool IsAffordable() const;
+    bool IsAffordable(const std::vector<SimBounds>& boxes) const;
 
-    std::vector<SimBounds> boxes;
     SimBounds extent;
     int cellBits = Fixed::FractionBits + 1;  ///< A cell's side is 2 to this power, in raw steps.
     size_t width = 0;
     size_t depth = 0;
-    std::vector<uint32_t> cellStarts;  ///< Where each cell's run of `entries` begins, and where the last one ends.
+    std::vector<Cell> cells;
     std::vector<Entry> entries;
-    /// For each cell. A query over a floor or under a ceiling usually misses all of a cell's boxes in height, and this
-    /// tells it so at once.
-    std::vector<Heights> cellHeights;
 };
 
 }  // namespace romp

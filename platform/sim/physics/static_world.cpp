@@ -14,7 +14,7 @@ StaticWorld::StaticWorld(std::vector<StaticCollider> list) : colliders(std::move
     std::vector<SimBounds> boxes;
     boxes.reserve(pieces.size());
     for (const Piece& piece : pieces) boxes.push_back(piece.Form.Bounds());
-    grid = StaticGrid{std::move(boxes)};
+    grid = StaticGrid{boxes};
 }
 
 void StaticWorld::AddPieces(int32_t index) {
