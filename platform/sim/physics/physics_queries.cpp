@@ -19,25 +19,48 @@ void Trace(const SimFrame& frame, const SimRay& ray, QueryKinds kinds, int32_t l
         if (!entry || entry->Distance < from || entry->Distance >= before) return;
         found(SimHit{info, ray.At(entry->Distance), entry->Normal, entry->Distance});
     };
-    const auto around = [&](Fixed from, Fixed to) {
-        return SimBounds::Between(ray.At(from), ray.At(to)).Grown(0.001_fx);
+    const auto around = [](const FixedVector3& start, const FixedVector3& end) {
+        return SimBounds::Between(start, end).Grown(0.001_fx);
     };
 
+    // Each stretch starts where the one before it ended, and the ray's point at 0 is its origin exactly. Most rays
+    // are shorter than a stretch, and unless a static shortens one, its entities are searched in the same box.
+    FixedVector3 start = ray.Origin;
+    SimBounds firstRegion;
+    Fixed firstEnd = -1;
     for (Fixed from = 0; from <= ray.Length && IsFlagSet(kinds, QueryKinds::Statics); from += Stretch) {
-        ForEachStaticSolidIn(
-            frame, around(from, Min(from + Stretch, ray.Length)), layers,
-            [&](const ColliderInfo& info, const Solid& solid) { cast(info, solid, from, from + Stretch); });
+        const Fixed to = Min(from + Stretch, ray.Length);
+        const FixedVector3 end = ray.At(to);
+        const SimBounds region = around(start, end);
+        if (from == 0) {
+            firstRegion = region;
+            firstEnd = to;
+        }
+        ForEachStaticSolidIn(frame, region, layers, [&](const ColliderInfo& info, const Solid& solid) {
+            cast(info, solid, from, from + Stretch);
+        });
+        start = end;
     }
-    const SimBounds entityRegion = around(0, ray.Length);
+    const SimBounds entityRegion = firstEnd == ray.Length ? firstRegion : around(ray.Origin, ray.At(ray.Length));
     ForEachEntitySolidIn(frame, entityRegion, layers, {}, [&](const ColliderInfo& info, const Solid& solid) {
         const QueryKinds kind = frame.Has<SimBody>(info.Entity) ? QueryKinds::Dynamics : QueryKinds::Kinematics;
         if (IsFlagSet(kinds, kind)) cast(info, solid, 0, Fixed::MaxValue());
     });
 }
 
+/// Whether `direction` is within the world and of length 1 to the rounding of a normalised vector. Within the world,
+/// each square is below 2^59, so the sum is exact in 64 bits.
+bool IsUnit(const FixedVector3& direction) {
+    const auto inWorld = [](Fixed part) { return Magnitude(part.Raw) <= static_cast<uint64_t>(WorldLimit.Raw); };
+    if (!inWorld(direction.X) || !inWorld(direction.Y) || !inWorld(direction.Z)) return false;
+    const int64_t squares =
+        direction.X.Raw * direction.X.Raw + direction.Y.Raw * direction.Y.Raw + direction.Z.Raw * direction.Z.Raw;
+    const int64_t length = (squares + (Fixed::RawOne >> 1)) >> Fixed::FractionBits;
+    return Magnitude(length - Fixed::RawOne) <= 2;
+}
+
 SimRay MakeRay(const FixedVector3& origin, const FixedVector3& direction, Fixed length) {
-    const bool isUnit = Abs(Dot(direction, direction) - 1) <= Fixed::FromRaw(2) && direction == ClampToWorld(direction);
-    return {origin, isUnit ? direction : direction.Normalized(), Clamp(length, 0, WorldLimit)};
+    return {origin, IsUnit(direction) ? direction : direction.Normalized(), Clamp(length, 0, WorldLimit)};
 }
 
 }  // namespace
