@@ -19,7 +19,7 @@ StaticGrid::StaticGrid(const std::vector<SimBounds>& boxes) {
 
     // Count to the end of each cell's run, then fill backwards, which leaves each run's start where it belongs.
     cells.resize(CountCells(extent));
-    for (const SimBounds& box : boxes) ForEachCell(box, [&](size_t at, uint32_t) { ++cells[at].End; });
+    for (const SimBounds& box : boxes) ForEachCell(cells.data(), box, [](Cell& cell, uint32_t) { ++cell.End; });
     uint32_t end = 0;
     for (Cell& cell : cells) {
         end += cell.End;
@@ -28,8 +28,7 @@ StaticGrid::StaticGrid(const std::vector<SimBounds>& boxes) {
     entries.resize(end);
     for (auto index = static_cast<uint32_t>(boxes.size()); index-- > 0;) {
         const SimBounds& box = boxes[index];
-        ForEachCell(box, [&](size_t at, uint32_t first) {
-            Cell& cell = cells[at];
+        ForEachCell(cells.data(), box, [&](Cell& cell, uint32_t first) {
             entries[--cell.Start] = {box, index, first};
             cell.Low = Min(cell.Low, box.Low.Y);
             cell.High = Max(cell.High, box.High.Y);

@@ -16,28 +16,14 @@ public:
     template <class Visit>
     void ForEachIn(const SimBounds& region, Visit visit) const {
         if (cells.empty() || !region.Overlaps(extent)) return;
-        const auto [lowX, lowY, lowZ] = CellOf(region.Low);
-        const auto [highX, highY, highZ] = CellOf(region.High);
-        const Fixed bottom = region.Low.Y;
-        const Fixed top = region.High.Y;
-        const Cell* const first = cells.data() + (lowY * depth + lowZ) * width + lowX;
-        const size_t across = highX - lowX;
-        for (size_t y = 0; y <= highY - lowY; ++y) {
-            for (size_t z = 0; z <= highZ - lowZ; ++z) {
-                const Cell* const row = first + (y * depth + z) * width;
-                const uint32_t rowFirst = (y == 0 ? FirstOnY : 0) | (z == 0 ? FirstOnZ : 0);
-                for (const Cell* cell = row; cell <= row + across; ++cell) {
-                    if (top < cell->Low || cell->High < bottom) continue;
-                    const uint32_t regionFirst = rowFirst | (cell == row ? FirstOnX : 0);
-                    const Entry* const end = entries.data() + cell->End;
-                    for (const Entry* entry = entries.data() + cell->Start; entry != end; ++entry) {
-                        // Of all the cells that a box and the region share, only the lowest reports the box.
-                        if ((entry->First | regionFirst) == FirstOnAllAxes && entry->Box.Overlaps(region))
-                            visit(entry->Index);
-                    }
-                }
+        ForEachCell(cells.data(), region, [&](const Cell& cell, uint32_t regionFirst) {
+            if (region.High.Y < cell.Low || cell.High < region.Low.Y) return;
+            const Entry* const end = entries.data() + cell.End;
+            for (const Entry* entry = entries.data() + cell.Start; entry != end; ++entry) {
+                // Of all the cells that a box and the region share, only the lowest reports the box.
+                if ((entry->First | regionFirst) == FirstOnAllAxes && entry->Box.Overlaps(region)) visit(entry->Index);
             }
-        }
+        });
     }
 
 private:
@@ -69,16 +55,23 @@ private:
                 static_cast<size_t>(local.Z.Raw >> cellBits)};
     }
 
-    /// Calls `visit(cell, first)`, `first` being as in `Entry`.
-    template <class Visit>
-    void ForEachCell(const SimBounds& region, Visit visit) const {
+    /// Calls `visit(cell, first)` for each of the cells from `cells` on that `region` touches, `first` being as in
+    /// `Entry`. Walking pointers from the region's first cell keeps the loops to a few registers, which matters to a
+    /// query whose `visit` does much more.
+    template <class CellPointer, class Visit>
+    void ForEachCell(CellPointer cells, const SimBounds& region, Visit visit) const {
         const auto [lowX, lowY, lowZ] = CellOf(region.Low);
         const auto [highX, highY, highZ] = CellOf(region.High);
-        for (size_t y = lowY; y <= highY; ++y) {
-            for (size_t z = lowZ; z <= highZ; ++z) {
-                const size_t row = (y * depth + z) * width;
-                const uint32_t rowFirst = (y == lowY ? FirstOnY : 0) | (z == lowZ ? FirstOnZ : 0);
-                for (size_t x = lowX; x <= highX; ++x) visit(row + x, rowFirst | (x == lowX ? FirstOnX : 0));
+        // An inside-out region, as a hostile value may wrap to, has no cells.
+        if (highX < lowX || highY < lowY || highZ < lowZ) return;
+        const CellPointer first = cells + (lowY * depth + lowZ) * width + lowX;
+        for (size_t y = 0; y <= highY - lowY; ++y) {
+            for (size_t z = 0; z <= highZ - lowZ; ++z) {
+                const CellPointer row = first + (y * depth + z) * width;
+                const uint32_t rowFirst = (y == 0 ? FirstOnY : 0) | (z == 0 ? FirstOnZ : 0);
+                for (CellPointer cell = row; cell <= row + (highX - lowX); ++cell) {
+                    visit(*cell, rowFirst | (cell == row ? FirstOnX : 0));
+                }
             }
         }
     }

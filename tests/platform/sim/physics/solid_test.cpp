@@ -135,6 +135,17 @@ TEST(StaticGrid, AFaceIsPartOfTheBoxAtEveryHeight) {
     }
 }
 
+TEST(StaticGrid, AnInsideOutRegionHoldsNothing) {
+    const StaticGrid grid{{{{-30, -1, -30}, {30, 0, 30}}, {{-3, 0, -3}, {3, 20, 3}}}};
+    for (int axis = 0; axis < 3; ++axis) {
+        SimBounds region{{-10, -1, -10}, {10, 10, 10}};
+        std::swap(region.Low[axis], region.High[axis]);
+        int found = 0;
+        grid.ForEachIn(region, [&](size_t) { ++found; });
+        EXPECT_EQ(found, 0) << "inside out along axis " << axis;
+    }
+}
+
 TEST(StaticCollider, RefusesWhatCannotBeBuilt) {
     const std::pair<const char*, const char*> cases[] = {
         {R"({"Tag": "Wall"})", "needs a Shape"},
