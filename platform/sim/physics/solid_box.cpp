@@ -86,6 +86,8 @@ Contact SolidBox::WayOut(const FixedVector3& base, const FixedVector3& top, Fixe
 std::optional<RayEntry> SolidBox::Cast(const SimRay& ray) const {
     const FixedVector3 start = ToLocal(ray.Origin - center);
     const FixedVector3 direction = ToLocal(ray.Direction);
+    // Most rays run along an axis of most boxes, and a quotient by 1 is the dividend exactly.
+    const auto over = [](Fixed distance, Fixed speed) { return speed == 1 ? distance : distance / speed; };
     Fixed enter = -1;
     Fixed leave = ray.Length;
     int face = 0;
@@ -94,9 +96,9 @@ std::optional<RayEntry> SolidBox::Cast(const SimRay& ray) const {
         const Fixed at = direction[axis] < 0 ? -start[axis] : start[axis];
         if (at > halfSize[axis] || (speed == 0 && at < -halfSize[axis])) return std::nullopt;
         if (speed == 0) continue;
-        leave = Min(leave, (halfSize[axis] - at) / speed);
+        leave = Min(leave, over(halfSize[axis] - at, speed));
         if (at > -halfSize[axis]) continue;
-        const Fixed reached = (-halfSize[axis] - at) / speed;
+        const Fixed reached = over(-halfSize[axis] - at, speed);
         if (reached > enter) {
             enter = reached;
             face = axis;
