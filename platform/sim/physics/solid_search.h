@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <optional>
 
 #include "platform/sim/assets/sim_map.h"
 #include "platform/sim/frame/sim_transform.h"
@@ -14,10 +15,13 @@ namespace romp {
 template <class Visit>
 void ForEachStaticSolidIn(const SimFrame& frame, const SimBounds& region, int32_t layers, Visit visit) {
     const StaticWorld& world = frame.Map().Statics;
-    const StaticSwitchView switches{frame};
+    // Most searches find nothing, so the switches are looked up for the first collider found.
+    std::optional<StaticSwitchView> switches;
     world.ForEachSolidIn(region, [&](int32_t index, const Solid& solid) {
         const StaticCollider& collider = world[index];
-        if (!IsOnLayers(collider.Layer, layers) || !switches.IsEnabled(index)) return;
+        if (!IsOnLayers(collider.Layer, layers)) return;
+        if (!switches) switches.emplace(frame);
+        if (!switches->IsEnabled(index)) return;
         visit(ColliderInfo{{.StaticIndex = index}, &collider, 0, collider.IsTrigger}, solid);
     });
 }
