@@ -50,7 +50,7 @@ void Trace(const SimFrame& frame, const SimRay& ray, QueryKinds kinds, int32_t l
 
 /// Whether `direction` is within the world and of length 1 to the rounding of a normalised vector. Within the world,
 /// each square is below 2^59, so the sum is exact in 64 bits.
-bool IsUnit(const FixedVector3& direction) {
+inline bool IsUnit(const FixedVector3& direction) {
     const auto inWorld = [](Fixed part) { return Magnitude(part.Raw) <= static_cast<uint64_t>(WorldLimit.Raw); };
     if (!inWorld(direction.X) || !inWorld(direction.Y) || !inWorld(direction.Z)) return false;
     const int64_t squares =
@@ -59,7 +59,7 @@ bool IsUnit(const FixedVector3& direction) {
     return Magnitude(length - Fixed::RawOne) <= 2;
 }
 
-SimRay MakeRay(const FixedVector3& origin, const FixedVector3& direction, Fixed length) {
+inline SimRay MakeRay(const FixedVector3& origin, const FixedVector3& direction, Fixed length) {
     return {origin, IsUnit(direction) ? direction : direction.Normalized(), Clamp(length, 0, WorldLimit)};
 }
 
