@@ -35,8 +35,9 @@ std::optional<RayEntry> SolidCapsule::Cast(const SimRay& ray) const {
     Fixed height = start.Y;
     if (Rise > 0 && Dot(start.XZ(), start.XZ()) >= Radius * Radius) {
         const FixedVector2 level = ray.Direction.XZ();
+        if (level == FixedVector2::Zero()) return std::nullopt;
         const std::optional<Fixed> across = EnterRound(start.XZ(), level.Normalized(), Radius);
-        if (!across || level == FixedVector2::Zero()) return std::nullopt;
+        if (!across) return std::nullopt;
         distance = *across / level.Length();
         height += ray.Direction.Y * *distance;
     }
