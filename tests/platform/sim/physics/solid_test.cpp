@@ -51,6 +51,32 @@ TEST(Solid, APointAlongARayIsRoundedAsAnyProductIs) {
     }
 }
 
+TEST(Solid, ARayAlongAnAxisMeetsAnUnturnedBoxAtTheExactDistance) {
+    SimRandom random{9};
+    const FixedVector3 axes[] = {FixedVector3::Right(), -FixedVector3::Right(),  FixedVector3::Up(),
+                                 -FixedVector3::Up(),   FixedVector3::Forward(), -FixedVector3::Forward()};
+    for (int sample = 0; sample < 300; ++sample) {
+        const FixedVector3 direction = axes[sample % 6];
+        const FixedVector3 halfSize{random.Next(0.1_fx, 3), random.Next(0.1_fx, 3), random.Next(0.1_fx, 3)};
+        const FixedVector3 center = RandomVector(random, 5);
+        const Solid box{SimShape::Box(2 * halfSize), center, {}};
+        const Fixed gap = random.Next(0, 4);
+        // Anywhere on the face that the ray comes to, edges included.
+        FixedVector3 origin =
+            center + FixedVector3{random.Next(-halfSize.X, halfSize.X), random.Next(-halfSize.Y, halfSize.Y),
+                                  random.Next(-halfSize.Z, halfSize.Z)};
+        const Fixed along = Dot(halfSize, Abs(direction)) + gap;
+        for (int axis = 0; axis < 3; ++axis) {
+            if (direction[axis] != 0) origin[axis] = center[axis] - direction[axis] * along;
+        }
+        const std::optional<RayEntry> entry = box.Cast({origin, direction, gap + 1});
+        ASSERT_TRUE(entry);
+        ASSERT_EQ(entry->Distance, gap);
+        ASSERT_EQ(entry->Normal, -direction);
+        ASSERT_FALSE(box.Cast({origin, direction, gap - Fixed::FromRaw(1)})) << "falls short by a step";
+    }
+}
+
 TEST(Solid, ACapsuleIsAsNearAsTheNearestSphereAlongIt) {
     SimRandom random{6};
     for (const Solid& solid : SampleSolids()) {
