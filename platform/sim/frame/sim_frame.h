@@ -100,6 +100,12 @@ public:
         return component;
     }
 
+    /// Tells the search structures that `entity`'s component has changed through a reference taken before.
+    template <class T>
+    void NoteWrite(EntityHandle entity) {
+        if (Has<T>(entity)) entities.NoteWrite<T>(entity.Index);
+    }
+
     /// Leaves a component that is already there as it is. True when it was added.
     template <class T>
     bool Add(EntityHandle entity, const T& component = {});

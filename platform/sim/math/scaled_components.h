@@ -14,8 +14,8 @@ template <size_t Count>
 class ScaledComponents {
 public:
     explicit ScaledComponents(const std::array<Fixed, Count>& components) {
-        // Every character normalises a few vectors in each tick, so the parts are taken one by one rather than in
-        // loops, and the way of shifting is decided once for all of them.
+        // Every character normalises a few vectors in each tick, so each part is spelled out for the compiler, and
+        // the way of shifting is decided once for all of them.
         [&]<size_t... Part>(std::index_sequence<Part...>) {
             const uint64_t anyBits = (... | Magnitude(components[Part].Raw));
             excessBits = static_cast<int>(std::bit_width(anyBits)) - 30;

@@ -31,13 +31,6 @@ FixedVector3 PartingDirection(EntityHandle self, EntityHandle other) {
     return {Sin(degrees), 0, Cos(degrees)};
 }
 
-/// The least Y of a floor's normal. Every move needs it, so that of the usual slope is worked out once.
-Fixed FlatEnough(Fixed maxSlope) {
-    constexpr Fixed usualSlope = CharacterMoverConfig{}.MaxSlope;
-    static const Fixed usual = Cos(usualSlope);
-    return maxSlope == usualSlope ? usual : Cos(maxSlope);
-}
-
 /// Brings a character that has strayed out of the world back in.
 FixedVector3* HeldInWorld(FixedVector3& position) {
     position = ClampToWorld(position);
@@ -55,7 +48,7 @@ CharacterMove::CharacterMove(SimFrame& frame, EntityHandle character, const Char
       callbacks(callbacks),
       mover(&frame.Get<CharacterMover>(character)),
       position(HeldInWorld(frame.Get<SimTransform>(character).Position)),
-      flatEnough(FlatEnough(settings.MaxSlope)),
+      flatEnough(Cos(settings.MaxSlope)),
       nearGap(Min(TouchReach(settings.Radius), SnapDistance)),
       neighbours(frame, Body().Bounds().Swept(mover->Velocity * frame.DeltaTime()).Grown(SearchMargin), character) {}
 
@@ -68,8 +61,10 @@ void CharacterMove::Run() {
         // A tick in one step, as most are, moves by the motion already worked out.
         const bool wedged = !Advance(substeps == 1 ? motion : mover->Velocity * seconds);
         ReportTouches();
-        mover->Grounded = mover->Velocity.Y <= 0 && (SettleOnGround() || wedged);
-        if (mover->Grounded) mover->Velocity.Y = 0;
+        // Settling may call the rules, which may take the character away: `mover` is read again after it.
+        const bool grounded = mover->Velocity.Y <= 0 && (SettleOnGround() || wedged);
+        mover->Grounded = grounded;
+        if (grounded) mover->Velocity.Y = 0;
     }
     NoteMove();
 }
@@ -77,14 +72,13 @@ void CharacterMove::Run() {
 void CharacterMove::Follow() {
     // A component keeps its place in the frame, so only whether it is still there needs asking.
     if (IsFollowing() && frame.Has<CharacterMover>(character) && frame.Has<SimTransform>(character)) return;
-    left = {*mover, *position};
-    mover = &left.Mover;
-    position = &left.Position;
+    detached = {*mover, *position};
+    mover = &detached.Mover;
+    position = &detached.Position;
 }
 
 void CharacterMove::NoteMove() {
-    // Handing out the transform for writing is what tells the search structures that the character has moved.
-    if (IsFollowing()) frame.Get<SimTransform>(character);
+    if (IsFollowing()) frame.NoteWrite<SimTransform>(character);
 }
 
 SolidCapsule CharacterMove::Body() const {

@@ -18,10 +18,11 @@ public:
 
 private:
     /// After a callback: keeps the move on the character's state in the frame while it is there. A callback may
-    /// destroy the character and hand its place to another entity; from then on the move works on `left`, and its
-    /// changes go nowhere.
+    /// destroy the character and hand its place to another entity; from then on the move works on `detached`, and its
+    /// changes go nowhere. So `mover` and `position` are read afresh after anything that may call the rules, and no
+    /// reference to what they point at is kept across it.
     void Follow();
-    bool IsFollowing() const { return mover != &left.Mover; }
+    bool IsFollowing() const { return mover != &detached.Mover; }
     /// Before the rules may search the frame, and at the end.
     void NoteMove();
     SolidCapsule Body() const;
@@ -53,7 +54,7 @@ private:
     struct {
         CharacterMover Mover;
         FixedVector3 Position;
-    } left;
+    } detached;
     const Fixed flatEnough;  ///< The least Y of a floor's normal.
     const Fixed nearGap;     ///< How far boxes and triangles are measured, but for the snap to the ground.
     FixedVector3 lastWall;

@@ -31,7 +31,7 @@ TEST(Fixed, ArithmeticAndTrigonometryAreWithinAStepOfTheTruth) {
     }
 }
 
-/// Sine and cosine as first written, both series every time: the quicker forms must give the very same bits, or
+/// Sine and cosine in the plain way, both series every time: the quicker forms must give the very same bits, or
 /// peers of different versions would part ways.
 template <int64_t Quarter>
 PreciseSinCos BothSeriesSinCos(int64_t angle) {

@@ -32,10 +32,10 @@ TEST(FixedVector, LengthDirectionAndAngleHoldFromTinyToHuge) {
     EXPECT_EQ(Angle(FixedVector3::Zero(), FixedVector3::Up()), 0);
 }
 
-/// A vector scaled to length 1 as it was first written, part by part in loops: the quicker form must give the very
+/// A vector scaled to length 1 in the plain way, part by part in loops: the quicker form must give the very
 /// same bits.
 template <size_t Count>
-std::array<Fixed, Count> UnitAsFirstWritten(const std::array<Fixed, Count>& parts) {
+std::array<Fixed, Count> PlainUnit(const std::array<Fixed, Count>& parts) {
     uint64_t anyBits = 0;
     for (const Fixed part : parts) anyBits |= Magnitude(part.Raw);
     const int excessBits = static_cast<int>(std::bit_width(anyBits)) - 30;
@@ -57,13 +57,13 @@ std::array<Fixed, Count> UnitAsFirstWritten(const std::array<Fixed, Count>& part
 TEST(FixedVector, UnitVectorsKeepTheirBitsFromTinyToHuge) {
     SimRandom random{8};
     const auto expectSame = [](const FixedVector3& vector, const FixedQuaternion& rotation) {
-        const auto [x, y, z] = UnitAsFirstWritten<3>({vector.X, vector.Y, vector.Z});
+        const auto [x, y, z] = PlainUnit<3>({vector.X, vector.Y, vector.Z});
         ASSERT_EQ(vector.Normalized(), (FixedVector3{x, y, z}))
             << vector.X.Raw << " " << vector.Y.Raw << " " << vector.Z.Raw;
-        const auto [flatX, flatZ] = UnitAsFirstWritten<2>({vector.X, vector.Z});
+        const auto [flatX, flatZ] = PlainUnit<2>({vector.X, vector.Z});
         ASSERT_EQ(vector.XZ().Normalized(), (FixedVector2{flatX, flatZ}));
         if (rotation.IsIdentity()) return;
-        const auto [qx, qy, qz, qw] = UnitAsFirstWritten<4>({rotation.X, rotation.Y, rotation.Z, rotation.W});
+        const auto [qx, qy, qz, qw] = PlainUnit<4>({rotation.X, rotation.Y, rotation.Z, rotation.W});
         ASSERT_EQ(rotation.Normalized(), (FixedQuaternion{qx, qy, qz, qw}));
     };
     for (int sample = 0; sample < 20000; ++sample) {
@@ -125,7 +125,7 @@ TEST(FixedQuaternion, ARiderTurnedEveryTickForAMinuteStaysOnTheSameSpot) {
     }
 }
 
-/// The look rotation as it was first written, normalising the turn about Y as a quaternion: the quick form must
+/// The look rotation in the plain way, normalising the turn about Y as a quaternion: the quick form must
 /// give the very same bits, or peers of different versions would part ways.
 FixedQuaternion FourComponentLookRotation(const FixedVector3& direction) {
     const auto halfAngle = [](Fixed rise, Fixed run) {
@@ -165,7 +165,7 @@ TEST(FixedQuaternion, LookRotationKeepsItsBitsFromTinyToHuge) {
     }
 }
 
-/// A vector turned as it was first written, for every rotation alike: the quick turn about Y alone must give the very
+/// A vector turned in the plain way, for every rotation alike: the quick turn about Y alone must give the very
 /// same bits.
 FixedVector3 TurnedByAnyRotation(const FixedQuaternion& rotation, const FixedVector3& vector) {
     if (rotation.IsIdentity()) return vector;

@@ -250,14 +250,20 @@ TEST(CharacterMover, TheRulesMayDoAnythingInACallback) {
 
     walk.Position = {6, 0, 6};
     EntityHandle heir;
+    CharacterMover heirAtBirth;
     walk.Ground.OnHit = [&](EntityHandle character, const SimHit&) {
         frame.Destroy(character);
         heir = walk.Ground.AddCharacter({0, 50, 0});
+        heirAtBirth = std::as_const(frame).Get<CharacterMover>(heir);
         return true;
     };
     walk.Ground.Run(1);
     EXPECT_EQ(walk.Ground.Hits.size(), 1u);
     EXPECT_EQ(walk.Ground.PositionOf(heir), (FixedVector3{0, 50, 0})) << "it took the place, and nothing else";
+    const CharacterMover& heirNow = std::as_const(frame).Get<CharacterMover>(heir);
+    EXPECT_EQ(heirNow.Velocity, heirAtBirth.Velocity);
+    EXPECT_EQ(heirNow.Grounded, heirAtBirth.Grounded);
+    EXPECT_EQ(heirNow.LastMoveTick, heirAtBirth.LastMoveTick);
 }
 
 // The sanitizer build is what catches an overflow here.
