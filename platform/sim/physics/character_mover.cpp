@@ -10,8 +10,9 @@ constexpr CharacterMoverConfig DefaultSettings;
 
 /// `ClampLength`, without its work where nothing is clamped, as for most changes of speed: a vector none of whose
 /// components is further from 0 than half the limit is at most √3 / 2 of it long. The limits here are a config's
-/// rates, at most `WorldLimit` a second, and `SpeedLimit`, far below where the square of one could wrap.
-FixedVector3 Limited(const FixedVector3& vector, Fixed limit) {
+/// rates, at most `WorldLimit` a second, and `SpeedLimit`, far below where the square of one could wrap. Inline,
+/// since the test is a few comparisons and a call would cost more.
+[[gnu::always_inline]] inline FixedVector3 Limited(const FixedVector3& vector, Fixed limit) {
     return IsWithinCube(vector, limit / 2) ? vector : ClampLength(vector, limit);
 }
 

@@ -1,7 +1,5 @@
 #include "platform/sim/physics/neighbours.h"
 
-#include <algorithm>
-
 #include "platform/sim/physics/character_mover.h"
 #include "platform/sim/physics/sim_body.h"
 #include "platform/sim/physics/solid_search.h"
@@ -18,13 +16,6 @@ Neighbour::Role RoleOf(const SimFrame& frame, const ColliderInfo& collider) {
 }
 
 }  // namespace
-
-int CountSubsteps(const FixedVector3& motion, Fixed radius) {
-    // Walking covers less than half a radius in a tick: that needs one part, and no division to tell.
-    if (radius > 0 && IsWithinCube(motion, radius / 2)) return 1;
-    const Fixed longest = Max(Max(Abs(motion.X), Abs(motion.Y)), Abs(motion.Z));
-    return std::clamp(CeilToInt(2 * longest / radius), 1, 32);
-}
 
 Fixed TouchReach(Fixed radius) { return TouchGap + Fixed::FromRaw((radius.Raw >> 10) + 64); }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 #include "platform/base/inline_vector.h"
 #include "platform/sim/physics/sim_collider.h"
 
@@ -21,8 +23,14 @@ constexpr bool IsWithinCube(const FixedVector3& vector, Fixed bound) {
     return within(vector.X) && within(vector.Y) && within(vector.Z);
 }
 
-/// Into how many parts to cut a motion so that a round shape cannot pass through the thinnest wall.
-int CountSubsteps(const FixedVector3& motion, Fixed radius);
+/// Into how many parts to cut a motion so that a round shape cannot pass through the thinnest wall. Inline, since
+/// most motions take the first test alone.
+inline int CountSubsteps(const FixedVector3& motion, Fixed radius) {
+    // Walking covers less than half a radius in a tick: that needs one part, and no division to tell.
+    if (radius > 0 && IsWithinCube(motion, radius / 2)) return 1;
+    const Fixed longest = Max(Max(Abs(motion.X), Abs(motion.Y)), Abs(motion.Z));
+    return std::clamp(CeilToInt(2 * longest / radius), 1, 32);
+}
 
 /// How far to measure a box or a triangle from a capsule of `radius` so as to find every contact whose gap is within
 /// `TouchGap`. A little further, because a gap is worked out along a rounded normal, and may come out below the
