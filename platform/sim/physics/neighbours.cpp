@@ -7,24 +7,23 @@
 namespace romp {
 namespace {
 
-Neighbour::Role RoleOf(const SimFrame& frame, const ColliderInfo& collider) {
-    using enum Neighbour::Role;
-    if (collider.IsTrigger) return Trigger;
-    if (collider.Static) return Obstacle;
-    if (frame.Has<CharacterMover>(collider.Entity)) return Character;
-    return frame.Has<SimBody>(collider.Entity) ? Ball : Obstacle;
+using Role = Neighbour::Role;
+
+Role RoleOfEntity(const SimFrame& frame, const ColliderInfo& collider) {
+    if (collider.IsTrigger) return Role::Trigger;
+    if (frame.Has<CharacterMover>(collider.Entity)) return Role::Character;
+    return frame.Has<SimBody>(collider.Entity) ? Role::Ball : Role::Obstacle;
 }
 
 }  // namespace
 
-Fixed TouchReach(Fixed radius) { return TouchGap + Fixed::FromRaw((radius.Raw >> 10) + 64); }
-
 Neighbours::Neighbours(const SimFrame& frame, const SimBounds& region, EntityHandle self) {
     ForEachStaticSolidIn(frame, region, AllLayers, [&](const ColliderInfo& collider, const Solid& solid) {
-        list.TryAdd(collider, solid, RoleOf(frame, collider));
+        // The level's colliders neither walk nor roll.
+        list.TryAdd(collider, solid, collider.IsTrigger ? Role::Trigger : Role::Obstacle);
     });
     ForEachEntitySolidIn(frame, region, AllLayers, self, [&](const ColliderInfo& collider, const Solid& solid) {
-        if (const Solid* kept = entitySolids.TryAdd(solid)) list.TryAdd(collider, *kept, RoleOf(frame, collider));
+        if (const Solid* kept = entitySolids.TryAdd(solid)) list.TryAdd(collider, *kept, RoleOfEntity(frame, collider));
     });
 }
 

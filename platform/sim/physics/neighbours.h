@@ -36,7 +36,7 @@ inline int CountSubsteps(const FixedVector3& motion, Fixed radius) {
 /// `TouchGap`. A little further, because a gap is worked out along a rounded normal, and may come out below the
 /// distance that decides whether there is a contact; that rounding grows with the distance, which for a box or a
 /// triangle is at most the capsule's radius and the gap.
-Fixed TouchReach(Fixed radius);
+constexpr Fixed TouchReach(Fixed radius) { return TouchGap + Fixed::FromRaw((radius.Raw >> 10) + 64); }
 
 /// A solid near a moving character or ball.
 struct Neighbour {
