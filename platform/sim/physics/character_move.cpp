@@ -108,8 +108,8 @@ bool CharacterMove::Report(Neighbour& neighbour) {
         }
         Follow();
     }
-    // The answer holds for every triangle of a mesh.
-    for (Neighbour& other : neighbours) {
+    // The answer holds for every triangle of a mesh, and an entity has only the one solid.
+    for (Neighbour& other : neighbour.Collider.Static ? neighbours.Statics() : std::span{&neighbour, 1}) {
         if (other.Collider != neighbour.Collider) continue;
         other.Reported = true;
         if (!counts) other.Acts = Role::Ignored;
@@ -125,7 +125,7 @@ void CharacterMove::ReportTouches() {
 
 void CharacterMove::MeetCharactersAndBalls() {
     FixedVector3 shove;
-    for (Neighbour& neighbour : neighbours) {
+    for (Neighbour& neighbour : neighbours.Entities()) {
         if (neighbour.Acts != Role::Character && neighbour.Acts != Role::Ball) continue;
         // A ball that struck in this tick's physics step touches the character now, and may not after its move.
         neighbour.Nearest = neighbour.Form.ContactWith(Body(), TouchGap);

@@ -22,6 +22,7 @@ Neighbours::Neighbours(const SimFrame& frame, const SimBounds& region, EntityHan
         // The level's colliders neither walk nor roll.
         list.TryAdd(collider, solid, collider.IsTrigger ? Role::Trigger : Role::Obstacle);
     });
+    firstEntity = list.size();
     ForEachEntitySolidIn(frame, region, AllLayers, self, [&](const ColliderInfo& collider, const Solid& solid) {
         if (const Solid* kept = entitySolids.TryAdd(solid)) list.TryAdd(collider, *kept, RoleOfEntity(frame, collider));
     });

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <span>
 
 #include "platform/base/inline_vector.h"
 #include "platform/sim/physics/sim_collider.h"
@@ -82,9 +83,14 @@ public:
 
     Neighbour* begin() { return list.begin(); }
     Neighbour* end() { return list.end(); }
+    /// The level's colliders among them, each a solid or, for a mesh, several.
+    std::span<Neighbour> Statics() { return {list.begin(), list.begin() + firstEntity}; }
+    /// The entities' colliders among them, each one solid: only these can walk or roll.
+    std::span<Neighbour> Entities() { return {list.begin() + firstEntity, list.end()}; }
 
 private:
     InlineVector<Neighbour, 128> list;
+    size_t firstEntity = 0;
     InlineVector<Solid, 64> entitySolids;
     std::optional<SolidCapsule> measured;
     Fixed measuredGap;
