@@ -81,6 +81,20 @@ TEST(CharacterMover, FeelsNoSeamsAndReportsTheGroundInEveryTick) {
     }
 }
 
+TEST(CharacterMover, HearsOfAMeshOnceHoweverManyOfItsTrianglesItTouches) {
+    // A square in two triangles above the floor, with the character on the edge that they share.
+    Walk walk{TiledFloor + R"(, {"StaticCollider": {"Shape": {"Mesh": {"Triangles": [[0, 1, 2], [0, 2, 3]],
+        "Vertices": [[-3, 0.5, -3], [3, 0.5, -3], [3, 0.5, 3], [-3, 0.5, 3]]}}}})",
+              {0, 0.5_fx, 0}};
+    walk.Ground.Run(5, [&] { ASSERT_EQ(walk.Ground.Hits.size(), 1u); });
+    ASSERT_EQ(walk.Position.Y, 0.5_fx);
+
+    const int32_t mesh = walk.Ground.Hits[0].StaticIndex;
+    walk.Ground.OnHit = [&](EntityHandle, const SimHit& hit) { return hit.StaticIndex != mesh; };
+    walk.Ground.Run(30, [&] { ASSERT_LE(std::ranges::count(walk.Ground.Hits, mesh, &SimHit::StaticIndex), 1); });
+    EXPECT_EQ(walk.Position.Y, 0) << "refused once, it lets the character through all of it";
+}
+
 TEST(CharacterMover, KeepsItsPaceUpAndDownARampAndStandsStillOnIt) {
     for (const std::string& ramp : {AndBox("0, 0, 3", "6, 0.5, 30", "-35, 0, 0"), AndMeshRamp("7")}) {
         Walk walk{TiledFloor + ramp};
