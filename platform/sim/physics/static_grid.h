@@ -55,23 +55,34 @@ private:
                 static_cast<size_t>(local.Z.Raw >> cellBits)};
     }
 
-    /// Calls `visit(cell, first)` for each of the cells from `cells` on that `region` touches, `first` being as in
-    /// `Entry`. Walking pointers from the region's first cell keeps the loops to a few registers, which matters to a
-    /// query whose `visit` does much more.
+    /// Calls `visit(cell, first)` for each of the cells from `cells` on that `region` touches, by y, z and x, `first`
+    /// being as in `Entry`. The walk steps by offsets from the region's first cell, which keeps it to a few registers:
+    /// that matters to a query whose `visit` does much more.
     template <class CellPointer, class Visit>
     void ForEachCell(CellPointer cells, const SimBounds& region, Visit visit) const {
         const auto [lowX, lowY, lowZ] = CellOf(region.Low);
         const auto [highX, highY, highZ] = CellOf(region.High);
         // An inside-out region, as a hostile value may wrap to, has no cells.
         if (highX < lowX || highY < lowY || highZ < lowZ) return;
-        const CellPointer first = cells + (lowY * depth + lowZ) * width + lowX;
-        for (size_t y = 0; y <= highY - lowY; ++y) {
-            for (size_t z = 0; z <= highZ - lowZ; ++z) {
-                const CellPointer row = first + (y * depth + z) * width;
-                const uint32_t rowFirst = (y == 0 ? FirstOnY : 0) | (z == 0 ? FirstOnZ : 0);
-                for (CellPointer cell = row; cell <= row + (highX - lowX); ++cell) {
-                    visit(*cell, rowFirst | (cell == row ? FirstOnX : 0));
-                }
+        const size_t layer = width * depth;
+        const size_t first = (lowY * depth + lowZ) * width + lowX;
+        const size_t top = first + (highY - lowY) * layer;
+        const size_t rowSpan = highX - lowX;
+        const size_t layerSpan = (highZ - lowZ) * width;
+        // One loop, stepping to the next cell along x, else to the next row, else to the next layer, so that `visit` is
+        // inlined once: a ray straight up or down, as most are, takes just the last step from cell to cell.
+        size_t plane = first, row = first, at = first;
+        for (;;) {
+            visit(cells[at],
+                  (plane == first ? FirstOnY : 0) | (row == plane ? FirstOnZ : 0) | (at == row ? FirstOnX : 0));
+            if (at != row + rowSpan) {
+                ++at;
+            } else if (row != plane + layerSpan) {
+                at = row += width;
+            } else if (plane != top) {
+                at = row = plane += layer;
+            } else {
+                return;
             }
         }
     }

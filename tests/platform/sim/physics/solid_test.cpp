@@ -150,6 +150,38 @@ TEST(StaticGrid, FindsEachOverlappingBoxExactlyOnce) {
     }
 }
 
+// Which of two boxes a search meets first can decide what a query finds, so the order is part of the grid's promise:
+// by the first cell that a box and the region share, cells by y, z and x, and then by index. Here the cells are the
+// two-unit cubes from the corner at -40, and a thin region, like a ray straight down, takes a column of them.
+TEST(StaticGrid, VisitsBoxesByTheFirstCellTheyShareWithTheRegionAndThenByIndex) {
+    SimRandom random{11};
+    const auto randomBox = [&](const FixedVector3& size) {
+        const FixedVector3 corner = RandomVector(random, 36);
+        return SimBounds{corner, corner + FixedVector3{random.Next(0_fx, size.X), random.Next(0_fx, size.Y),
+                                                       random.Next(0_fx, size.Z)}};
+    };
+    std::vector<SimBounds> boxes{{{-40, -40, -40}, {-39, -39, -39}}, {{39, 39, 39}, {40, 40, 40}}};
+    while (boxes.size() < 600) boxes.push_back(randomBox({5, 3, 5}));
+    const StaticGrid grid{boxes};
+    const auto cellOf = [](Fixed at) { return (at.Raw + (40 << Fixed::FractionBits)) >> (Fixed::FractionBits + 1); };
+
+    for (int sample = 0; sample < 400; ++sample) {
+        const Fixed across = sample % 2 == 0 ? 0.002_fx : 6;
+        const SimBounds region = randomBox({across, 12, across});
+        std::vector<std::tuple<int64_t, int64_t, int64_t, size_t>> expected;
+        for (size_t index = 0; index < boxes.size(); ++index) {
+            if (!boxes[index].Overlaps(region)) continue;
+            const FixedVector3 shared = Max(boxes[index].Low, region.Low);
+            expected.emplace_back(cellOf(shared.Y), cellOf(shared.Z), cellOf(shared.X), index);
+        }
+        std::ranges::sort(expected);
+        std::vector<size_t> expectedOrder, found;
+        for (const auto& key : expected) expectedOrder.push_back(std::get<3>(key));
+        grid.ForEachIn(region, [&](size_t index) { found.push_back(index); });
+        ASSERT_EQ(found, expectedOrder) << "sample " << sample;
+    }
+}
+
 TEST(StaticGrid, AFaceIsPartOfTheBoxAtEveryHeight) {
     const StaticGrid grid{{{{-3, -0.5_fx, -3}, {3, 0, 3}}, {{-3, 3, -3}, {3, 3.5_fx, 3}}}};
     const Fixed step = Fixed::FromRaw(1);
