@@ -9,40 +9,44 @@ namespace {
 /// The box around a long, slanting ray would hold most of the level, so statics are searched a stretch at a time.
 constexpr Fixed Stretch = 16;
 
-/// Calls `found(hit)` for each hit. When that shortens `ray`, the search keeps to what is left of it.
+/// The region that a stretch of a ray searches. Inline, since a short ray needs one or two and the call would cost
+/// as much as the sums.
+[[gnu::always_inline]] inline SimBounds Around(const FixedVector3& start, const FixedVector3& end) {
+    return SimBounds::Between(start, end).Grown(0.001_fx);
+}
+
+/// Calls `found(info, entry)` for each hit, statics first. When that shortens `ray`, the search keeps to what is left
+/// of it.
 template <class Found>
 void Trace(const SimFrame& frame, const SimRay& ray, QueryKinds kinds, int32_t layers, Found found) {
     if (ray.Direction == FixedVector3::Zero()) return;
+    const bool triggers = IsFlagSet(kinds, QueryKinds::Triggers);
     const auto cast = [&](const ColliderInfo& info, const Solid& solid, Fixed from, Fixed before) {
-        if (info.IsTrigger && !IsFlagSet(kinds, QueryKinds::Triggers)) return;
+        if (info.IsTrigger && !triggers) return;
         const std::optional<RayEntry> entry = solid.Cast(ray);
-        if (!entry || entry->Distance < from || entry->Distance >= before) return;
-        found(SimHit{info, ray.At(entry->Distance), entry->Normal, entry->Distance});
-    };
-    const auto around = [](const FixedVector3& start, const FixedVector3& end) {
-        return SimBounds::Between(start, end).Grown(0.001_fx);
+        if (entry && from <= entry->Distance && entry->Distance < before) found(info, *entry);
     };
 
     // Each stretch starts where the one before it ended, and the ray's point at 0 is its origin exactly. Most rays
     // are shorter than a stretch, and unless a static shortens one, its entities are searched in the same box.
-    FixedVector3 start = ray.Origin;
-    SimBounds firstRegion;
-    Fixed firstEnd = -1;
-    for (Fixed from = 0; from <= ray.Length && IsFlagSet(kinds, QueryKinds::Statics); from += Stretch) {
-        const Fixed to = Min(from + Stretch, ray.Length);
-        const FixedVector3 end = ray.At(to);
-        const SimBounds region = around(start, end);
-        if (from == 0) {
-            firstRegion = region;
-            firstEnd = to;
+    const Fixed firstEnd = Min(Stretch, ray.Length);
+    const FixedVector3 firstEndPoint = ray.At(firstEnd);
+    SimBounds region = Around(ray.Origin, firstEndPoint);
+    if (IsFlagSet(kinds, QueryKinds::Statics)) {
+        ForEachStaticSolidIn(frame, region, layers,
+                             [&](const ColliderInfo& info, const Solid& solid) { cast(info, solid, 0, Stretch); });
+        FixedVector3 start = firstEndPoint;
+        for (Fixed from = Stretch; from <= ray.Length; from += Stretch) {
+            const FixedVector3 end = ray.At(Min(from + Stretch, ray.Length));
+            ForEachStaticSolidIn(frame, Around(start, end), layers, [&](const ColliderInfo& info, const Solid& solid) {
+                cast(info, solid, from, from + Stretch);
+            });
+            start = end;
         }
-        ForEachStaticSolidIn(frame, region, layers, [&](const ColliderInfo& info, const Solid& solid) {
-            cast(info, solid, from, from + Stretch);
-        });
-        start = end;
     }
-    const SimBounds entityRegion = firstEnd == ray.Length ? firstRegion : around(ray.Origin, ray.At(ray.Length));
-    ForEachEntitySolidIn(frame, entityRegion, layers, {}, [&](const ColliderInfo& info, const Solid& solid) {
+    if (!IsFlagSet(kinds, QueryKinds::Kinematics) && !IsFlagSet(kinds, QueryKinds::Dynamics)) return;
+    if (ray.Length != firstEnd) region = Around(ray.Origin, ray.At(ray.Length));
+    ForEachEntitySolidIn(frame, region, layers, {}, [&](const ColliderInfo& info, const Solid& solid) {
         const QueryKinds kind = frame.Has<SimBody>(info.Entity) ? QueryKinds::Dynamics : QueryKinds::Kinematics;
         if (IsFlagSet(kinds, kind)) cast(info, solid, 0, Fixed::MaxValue());
     });
@@ -68,18 +72,25 @@ inline SimRay MakeRay(const FixedVector3& origin, const FixedVector3& direction,
 std::optional<SimHit> Raycast(const SimFrame& frame, const FixedVector3& origin, const FixedVector3& direction,
                               Fixed length, QueryKinds kinds, int32_t layers) {
     SimRay ray = MakeRay(origin, direction, length);
-    std::optional<SimHit> nearest;
-    Trace(frame, ray, kinds, layers, [&](const SimHit& hit) {
-        nearest = hit;
-        ray.Length = hit.Distance;
+    // The nearest so far; the hit is made once, for the one that stays nearest.
+    ColliderInfo nearest;
+    std::optional<RayEntry> entry;
+    Trace(frame, ray, kinds, layers, [&](const ColliderInfo& info, const RayEntry& at) {
+        nearest = info;
+        entry = at;
+        ray.Length = at.Distance;
     });
-    return nearest;
+    if (!entry) return std::nullopt;
+    return SimHit{nearest, ray.At(entry->Distance), entry->Normal, entry->Distance};
 }
 
 SimHits RaycastAll(const SimFrame& frame, const FixedVector3& origin, const FixedVector3& direction, Fixed length,
                    QueryKinds kinds, int32_t layers) {
     SimHits hits;
-    Trace(frame, MakeRay(origin, direction, length), kinds, layers, [&](const SimHit& hit) { hits.TryAdd(hit); });
+    const SimRay ray = MakeRay(origin, direction, length);
+    Trace(frame, ray, kinds, layers, [&](const ColliderInfo& info, const RayEntry& entry) {
+        hits.TryAdd(SimHit{info, ray.At(entry.Distance), entry.Normal, entry.Distance});
+    });
     return hits;
 }
 
