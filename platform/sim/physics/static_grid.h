@@ -64,7 +64,6 @@ private:
         const auto [highX, highY, highZ] = CellOf(region.High);
         // An inside-out region, as a hostile value may wrap to, has no cells.
         if (highX < lowX || highY < lowY || highZ < lowZ) return;
-        const size_t layer = width * depth;
         const size_t first = (lowY * depth + lowZ) * width + lowX;
         const size_t top = first + (highY - lowY) * layer;
         const size_t rowSpan = highX - lowX;
@@ -94,6 +93,7 @@ private:
     int cellBits = Fixed::FractionBits + 1;  ///< A cell's side is 2 to this power, in raw steps.
     size_t width = 0;
     size_t depth = 0;
+    size_t layer = 0;  ///< Cells in each layer, `width` * `depth`.
     std::vector<Cell> cells;
     std::vector<Entry> entries;
 };
