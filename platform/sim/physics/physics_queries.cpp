@@ -64,7 +64,9 @@ inline bool IsUnit(const FixedVector3& direction) {
 }
 
 inline SimRay MakeRay(const FixedVector3& origin, const FixedVector3& direction, Fixed length) {
-    return {origin, IsUnit(direction) ? direction : direction.Normalized(), Clamp(length, 0, WorldLimit)};
+    SimRay ray{origin, direction, Clamp(length, 0, WorldLimit)};
+    if (!IsUnit(direction)) ray.Direction = direction.Normalized();
+    return ray;
 }
 
 }  // namespace
@@ -73,15 +75,18 @@ std::optional<SimHit> Raycast(const SimFrame& frame, const FixedVector3& origin,
                               Fixed length, QueryKinds kinds, int32_t layers) {
     SimRay ray = MakeRay(origin, direction, length);
     // The nearest so far; the hit is made once, for the one that stays nearest.
-    ColliderInfo nearest;
-    std::optional<RayEntry> entry;
-    Trace(frame, ray, kinds, layers, [&](const ColliderInfo& info, const RayEntry& at) {
-        nearest = info;
-        entry = at;
-        ray.Length = at.Distance;
+    struct Nearest {
+        ColliderInfo Info;
+        RayEntry Entry;
+    };
+    std::optional<Nearest> nearest;
+    Trace(frame, ray, kinds, layers, [&](const ColliderInfo& info, const RayEntry& entry) {
+        nearest.emplace(info, entry);
+        ray.Length = entry.Distance;
     });
-    if (!entry) return std::nullopt;
-    return SimHit{nearest, ray.At(entry->Distance), entry->Normal, entry->Distance};
+    if (!nearest) return std::nullopt;
+    const RayEntry& entry = nearest->Entry;
+    return SimHit{nearest->Info, ray.At(entry.Distance), entry.Normal, entry.Distance};
 }
 
 SimHits RaycastAll(const SimFrame& frame, const FixedVector3& origin, const FixedVector3& direction, Fixed length,
