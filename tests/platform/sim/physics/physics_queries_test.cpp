@@ -34,6 +34,44 @@ TEST(PhysicsQueries, ARayFindsTheNearestOfTheKindsAndLayersAskedFor) {
     EXPECT_EQ(distance(Statics | Dynamics), -1);
 }
 
+// A ray keeps the nearest of the hits that `RaycastAll` lists, and of hits at the same distance, as on a seam between
+// two tiles or where a platform lies flush with the floor, the last one listed.
+TEST(PhysicsQueries, ARayKeepsTheLastListedOfItsNearestHits) {
+    Playground ground{TiledFloor + AndBox("3, 1, -2", "2, 1, 2", "0, 30, 0") + AndBox("-4, 0.5, 5", "3, 1, 3")};
+    for (int character = 0; character < 6; ++character) ground.AddCharacter({2 * character - 6, 0, character % 3 * 2});
+    ground.AddBall({2, 1, 6});
+    ground.AddKinematic({-2, -0.25_fx, -6}, {SimShape::Box({2, 0.5_fx, 2})});
+    const SimFrame& frame = *ground.Frame;
+    SimRandom random{3};
+    int ties = 0;
+    for (int sample = 0; sample < 3000; ++sample) {
+        // Every other ray runs straight down from a corner or an edge of the tiles, where the ties are.
+        const bool onSeam = sample % 2 == 0;
+        const FixedVector3 origin = onSeam ? FixedVector3{2 * random.Next(-7, 8), random.Next(0_fx, 3),
+                                                          random.Next(-7, 8) * (1 + sample % 4 / 2)}
+                                           : RandomVector(random, 12);
+        const FixedVector3 direction = onSeam ? FixedVector3::Down() : RandomVector(random, 1);
+        const Fixed length = random.Next(0_fx, 20);
+        const SimHits all = RaycastAll(frame, origin, direction, length, Everything);
+        if (all.size() == 16) continue;  // It may have had to leave some out.
+        std::optional<SimHit> expected;
+        for (const SimHit& hit : all) {
+            if (expected && hit.Distance == expected->Distance) ++ties;
+            if (!expected || hit.Distance <= expected->Distance) expected = hit;
+        }
+        const std::optional<SimHit> nearest = Raycast(frame, origin, direction, length, Everything);
+        ASSERT_EQ(nearest.has_value(), expected.has_value()) << "sample " << sample;
+        if (!nearest) continue;
+        ASSERT_EQ(static_cast<const ColliderId&>(*nearest), static_cast<const ColliderId&>(*expected)) << sample;
+        ASSERT_EQ(nearest->Static, expected->Static);
+        ASSERT_EQ(nearest->IsTrigger, expected->IsTrigger);
+        ASSERT_EQ(nearest->Point, expected->Point);
+        ASSERT_EQ(nearest->Normal, expected->Normal);
+        ASSERT_EQ(nearest->Distance, expected->Distance);
+    }
+    EXPECT_GT(ties, 100);
+}
+
 // The sanitizer build is what catches an overflow here.
 TEST(PhysicsQueries, NoRayHangsOrReportsAHitBeyondItsLength) {
     Playground ground{TiledFloor};
