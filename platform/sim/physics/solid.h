@@ -62,6 +62,7 @@ public:
 
 private:
     FixedVector3 ToLocal(const FixedVector3& direction) const;
+    std::optional<RayEntry> CastUpright(const SimRay& ray) const;
     Contact WayOut(const FixedVector3& base, const FixedVector3& top, Fixed radius) const;
 
     FixedVector3 center;

@@ -84,6 +84,7 @@ Contact SolidBox::WayOut(const FixedVector3& base, const FixedVector3& top, Fixe
 }
 
 std::optional<RayEntry> SolidBox::Cast(const SimRay& ray) const {
+    if (!turned && ray.Direction.X == 0 && ray.Direction.Z == 0) return CastUpright(ray);
     const FixedVector3 start = ToLocal(ray.Origin - center);
     const FixedVector3 direction = ToLocal(ray.Direction);
     // Most rays run along an axis of most boxes, and a quotient by 1 is the dividend exactly.
@@ -106,6 +107,23 @@ std::optional<RayEntry> SolidBox::Cast(const SimRay& ray) const {
     }
     if (enter < 0 || enter > leave) return std::nullopt;
     return RayEntry{enter, direction[face] < 0 ? axes[face] : -axes[face]};
+}
+
+/// `Cast` for a ray straight up or down and a box along the world's axes, which is most of them: the same steps, where
+/// along X and Z all that is left is whether the ray passes between the sides.
+std::optional<RayEntry> SolidBox::CastUpright(const SimRay& ray) const {
+    const FixedVector3 start = ray.Origin - center;
+    if (start.X > halfSize.X || start.X < -halfSize.X || start.Z > halfSize.Z || start.Z < -halfSize.Z) {
+        return std::nullopt;
+    }
+    const Fixed speed = Abs(ray.Direction.Y);
+    const Fixed at = ray.Direction.Y < 0 ? -start.Y : start.Y;
+    // From inside, or from beyond the far face, it does not enter; nor does a ray without a direction.
+    if (speed == 0 || at > halfSize.Y || at > -halfSize.Y) return std::nullopt;
+    const auto over = [speed](Fixed distance) { return speed == 1 ? distance : distance / speed; };
+    const Fixed enter = over(-halfSize.Y - at);
+    if (enter < 0 || enter > Min(ray.Length, over(halfSize.Y - at))) return std::nullopt;
+    return RayEntry{enter, ray.Direction.Y < 0 ? FixedVector3::Up() : -FixedVector3::Up()};
 }
 
 }  // namespace romp

@@ -77,6 +77,37 @@ TEST(Solid, ARayAlongAnAxisMeetsAnUnturnedBoxAtTheExactDistance) {
     }
 }
 
+// A box turned half about Y is the same box, but a ray meets it the long way, along every axis.
+TEST(Solid, ARayStraightUpOrDownMeetsAnUnturnedBoxAsItMeetsTheSameBoxTurned) {
+    SimRandom random{13};
+    const FixedQuaternion halfTurn{0, 1, 0, 0};
+    const Fixed speeds[] = {1, 1 - Fixed::FromRaw(1), 1 + Fixed::FromRaw(2), 0};
+    int hits = 0;
+    for (int sample = 0; sample < 2000; ++sample) {
+        const FixedVector3 halfSize{random.Next(0_fx, 3), random.Next(0_fx, 3), random.Next(0_fx, 3)};
+        const FixedVector3 center = RandomVector(random, 5);
+        const Solid box{SimShape::Box(2 * halfSize), center, {}};
+        const Solid turned{SimShape::Box(2 * halfSize), center, halfTurn};
+        // From above, below and inside, beside the box, and within a step of its sides.
+        FixedVector3 offset{random.Next(-halfSize.X, halfSize.X), random.Next(-8_fx, 8),
+                            random.Next(-halfSize.Z, halfSize.Z)};
+        if (sample % 3 == 0) offset = offset * 2;
+        if (sample % 5 == 0) offset.X = halfSize.X * random.Next(-1, 2) + Fixed::FromRaw(random.Next(-1, 2));
+        if (sample % 7 == 0) offset.Z = halfSize.Z * random.Next(-1, 2) + Fixed::FromRaw(random.Next(-1, 2));
+        const FixedVector3 origin = center + offset;
+        const Fixed speed = speeds[sample % 4];
+        const SimRay ray{origin, {0, sample % 2 == 0 ? speed : -speed, 0}, random.Next(0_fx, 8)};
+        const std::optional<RayEntry> entry = box.Cast(ray);
+        const std::optional<RayEntry> expected = turned.Cast(ray);
+        ASSERT_EQ(entry.has_value(), expected.has_value()) << "sample " << sample;
+        if (!entry) continue;
+        ++hits;
+        ASSERT_EQ(entry->Distance, expected->Distance) << "sample " << sample;
+        ASSERT_EQ(entry->Normal, expected->Normal) << "sample " << sample;
+    }
+    EXPECT_GT(hits, 200);
+}
+
 TEST(Solid, ACapsuleIsAsNearAsTheNearestSphereAlongIt) {
     SimRandom random{6};
     for (const Solid& solid : SampleSolids()) {
