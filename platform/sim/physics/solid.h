@@ -94,8 +94,11 @@ private:
 /// One convex piece of a collider, placed in the world.
 class Solid {
 public:
-    /// `shape` is a box, a sphere or a capsule.
-    Solid(const SimShape& shape, const FixedVector3& position, const FixedQuaternion& rotation);
+    /// `shape` is a box, a sphere or a capsule. A character's capsule, which every search near a crowd meets, is
+    /// placed inline.
+    Solid(const SimShape& shape, const FixedVector3& position, const FixedQuaternion& rotation)
+        : form(shape.Kind == ShapeKind::Capsule ? Form{UprightCapsule(shape, position)}
+                                                : Place(shape, position, rotation)) {}
     explicit Solid(const SolidTriangle& triangle) : form(triangle) {}
 
     SimBounds Bounds() const {
@@ -115,6 +118,12 @@ public:
 private:
     using Form = std::variant<SolidBox, SolidCapsule, SolidTriangle>;
 
+    /// A capsule stays upright whatever its rotation, and stands on its position.
+    static SolidCapsule UprightCapsule(const SimShape& shape, const FixedVector3& position) {
+        const Fixed radius = shape.HalfSize.X;
+        return {position + FixedVector3{0, radius, 0}, 2 * (shape.HalfSize.Y - radius), radius};
+    }
+    /// A box or a sphere.
     static Form Place(const SimShape& shape, const FixedVector3& position, const FixedQuaternion& rotation);
 
     Form form;
