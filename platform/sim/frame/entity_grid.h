@@ -40,6 +40,15 @@ public:
         // Every raw value has a cell, since the cells wrap, and the sums below cannot overflow.
         const int64_t lowX = low.X.Raw >> CellBits, lowZ = low.Y.Raw >> CellBits;
         const int64_t width = (high.X.Raw >> CellBits) - lowX + 1, depth = (high.Y.Raw >> CellBits) - lowZ + 1;
+        // Most searches, a ray's among them, touch one cell.
+        if (width == 1 && depth == 1 && low.X <= high.X && low.Y <= high.Y) {
+            const int cell = static_cast<int>((lowZ & (Turn - 1)) * Turn + (lowX & (Turn - 1)));
+            for (int word = 0; word < usedWords; ++word) {
+                const uint64_t near = everywhere.Words[word] | cellWords[word][cell];
+                if (near) visit(word, near);
+            }
+            return;
+        }
         if (high.X < low.X || high.Y < low.Y || width > Turn || depth > Turn || width * depth > MostCellsSearched) {
             for (int word = 0; word < usedWords; ++word) visit(word, ~uint64_t{0});
             return;
@@ -47,14 +56,10 @@ public:
         const auto firstX = static_cast<int32_t>(lowX & (Turn - 1)), firstZ = static_cast<int32_t>(lowZ & (Turn - 1));
         const CellRange range{firstX, firstZ, firstX + static_cast<int32_t>(width) - 1,
                               firstZ + static_cast<int32_t>(depth) - 1};
-        // Most searches, a ray's among them, touch one cell. Each word in use is gathered from the same cells.
+        // Each word in use is gathered from the same cells.
         std::array<int, MostCellsSearched> cells;
         int count = 0;
-        if (width == 1 && depth == 1) {
-            cells[count++] = firstZ * Turn + firstX;
-        } else {
-            ForEachCell(range, [&](int cell) { cells[count++] = cell; });
-        }
+        ForEachCell(range, [&](int cell) { cells[count++] = cell; });
         for (int word = 0; word < usedWords; ++word) {
             uint64_t near = everywhere.Words[word];
             for (int at = 0; at < count; ++at) near |= cellWords[word][cells[at]];
