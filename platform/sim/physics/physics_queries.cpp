@@ -44,6 +44,7 @@ void Trace(const SimFrame& frame, const SimRay& ray, QueryKinds kinds, int32_t l
             start = end;
         }
     }
+    // A ray that sees no entities leaves the entity grid as it is: the next search that sees them brings it up to date.
     if (!IsFlagSet(kinds, QueryKinds::Kinematics) && !IsFlagSet(kinds, QueryKinds::Dynamics)) return;
     if (ray.Length != firstEnd) region = Around(ray.Origin, ray.At(ray.Length));
     ForEachEntitySolidIn(frame, region, layers, {}, [&](const ColliderInfo& info, const Solid& solid) {

@@ -16,7 +16,7 @@ StaticGrid::StaticGrid(const std::vector<SimBounds>& boxes) {
     while (!IsAffordable(boxes)) ++cellBits;
     width = CellOf(extent.High)[0] + 1;
     depth = CellOf(extent.High)[2] + 1;
-    layer = width * depth;
+    cellsPerLayer = width * depth;
 
     // Count to the end of each cell's run, then fill backwards, which leaves each run's start where it belongs.
     cells.resize(CountCells(extent));

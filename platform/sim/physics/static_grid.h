@@ -12,7 +12,9 @@ class StaticGrid {
 public:
     explicit StaticGrid(const std::vector<SimBounds>& boxes = {});
 
-    /// Calls `visit(index)` once for each box that overlaps `region`, in an order that is the same on every peer.
+    /// Calls `visit(index)` once for each box that overlaps `region`, in an order that is the same on every peer: by
+    /// the first cell that the box and the region share, cells by y, z and x, and then by index. Which of two equally
+    /// near hits a query keeps depends on it.
     template <class Visit>
     void ForEachIn(const SimBounds& region, Visit visit) const {
         if (cells.empty() || !region.Overlaps(extent)) return;
@@ -65,21 +67,21 @@ private:
         // An inside-out region, as a hostile value may wrap to, has no cells.
         if (highX < lowX || highY < lowY || highZ < lowZ) return;
         const size_t first = (lowY * depth + lowZ) * width + lowX;
-        const size_t top = first + (highY - lowY) * layer;
-        const size_t rowSpan = highX - lowX;
-        const size_t layerSpan = (highZ - lowZ) * width;
+        const size_t topLayer = first + (highY - lowY) * cellsPerLayer;
+        const size_t rowLength = highX - lowX;             // From a row's first cell to its last.
+        const size_t layerDepth = (highZ - lowZ) * width;  // From a layer's first row to its last.
         // One loop, stepping to the next cell along x, else to the next row, else to the next layer, so that `visit` is
         // inlined once: a ray straight up or down, as most are, takes just the last step from cell to cell.
-        size_t plane = first, row = first, at = first;
+        size_t layer = first, row = first, at = first;
         for (;;) {
             visit(cells[at],
-                  (plane == first ? FirstOnY : 0) | (row == plane ? FirstOnZ : 0) | (at == row ? FirstOnX : 0));
-            if (at != row + rowSpan) {
+                  (layer == first ? FirstOnY : 0) | (row == layer ? FirstOnZ : 0) | (at == row ? FirstOnX : 0));
+            if (at != row + rowLength) {
                 ++at;
-            } else if (row != plane + layerSpan) {
+            } else if (row != layer + layerDepth) {
                 at = row += width;
-            } else if (plane != top) {
-                at = row = plane += layer;
+            } else if (layer != topLayer) {
+                at = row = layer += cellsPerLayer;
             } else {
                 return;
             }
@@ -93,7 +95,7 @@ private:
     int cellBits = Fixed::FractionBits + 1;  ///< A cell's side is 2 to this power, in raw steps.
     size_t width = 0;
     size_t depth = 0;
-    size_t layer = 0;  ///< Cells in each layer, `width` * `depth`.
+    size_t cellsPerLayer = 0;  ///< `width` * `depth`.
     std::vector<Cell> cells;
     std::vector<Entry> entries;
 };

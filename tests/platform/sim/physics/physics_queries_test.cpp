@@ -62,12 +62,13 @@ TEST(PhysicsQueries, ARayKeepsTheLastListedOfItsNearestHits) {
         const std::optional<SimHit> nearest = Raycast(frame, origin, direction, length, Everything);
         ASSERT_EQ(nearest.has_value(), expected.has_value()) << "sample " << sample;
         if (!nearest) continue;
-        ASSERT_EQ(static_cast<const ColliderId&>(*nearest), static_cast<const ColliderId&>(*expected)) << sample;
-        ASSERT_EQ(nearest->Static, expected->Static);
-        ASSERT_EQ(nearest->IsTrigger, expected->IsTrigger);
-        ASSERT_EQ(nearest->Point, expected->Point);
-        ASSERT_EQ(nearest->Normal, expected->Normal);
-        ASSERT_EQ(nearest->Distance, expected->Distance);
+        ASSERT_EQ(static_cast<const ColliderId&>(*nearest), static_cast<const ColliderId&>(*expected))
+            << "sample " << sample;
+        ASSERT_EQ(nearest->Static, expected->Static) << "sample " << sample;
+        ASSERT_EQ(nearest->IsTrigger, expected->IsTrigger) << "sample " << sample;
+        ASSERT_EQ(nearest->Point, expected->Point) << "sample " << sample;
+        ASSERT_EQ(nearest->Normal, expected->Normal) << "sample " << sample;
+        ASSERT_EQ(nearest->Distance, expected->Distance) << "sample " << sample;
     }
     EXPECT_GT(ties, 100);
 }

@@ -88,15 +88,22 @@ TEST(Solid, ARayStraightUpOrDownMeetsAnUnturnedBoxAsItMeetsTheSameBoxTurned) {
         const FixedVector3 center = RandomVector(random, 5);
         const Solid box{SimShape::Box(2 * halfSize), center, {}};
         const Solid turned{SimShape::Box(2 * halfSize), center, halfTurn};
-        // From above, below and inside, beside the box, and within a step of its sides.
+        // From above, below and inside, beside the box, and within a step of its sides and of its faces.
         FixedVector3 offset{random.Next(-halfSize.X, halfSize.X), random.Next(-8_fx, 8),
                             random.Next(-halfSize.Z, halfSize.Z)};
         if (sample % 3 == 0) offset = offset * 2;
         if (sample % 5 == 0) offset.X = halfSize.X * random.Next(-1, 2) + Fixed::FromRaw(random.Next(-1, 2));
         if (sample % 7 == 0) offset.Z = halfSize.Z * random.Next(-1, 2) + Fixed::FromRaw(random.Next(-1, 2));
-        const FixedVector3 origin = center + offset;
+        if (sample % 11 == 0) offset.Y = halfSize.Y * random.Next(-1, 2) + Fixed::FromRaw(random.Next(-1, 2));
         const Fixed speed = speeds[sample % 4];
-        const SimRay ray{origin, {0, sample % 2 == 0 ? speed : -speed, 0}, random.Next(0_fx, 8)};
+        Fixed length = random.Next(0_fx, 8);
+        // And rays up from below that end on the face they come to.
+        if (sample % 4 == 0 && sample % 3 == 1) {
+            offset.Y = -halfSize.Y - random.Next(0_fx, 4);
+            length = -halfSize.Y - offset.Y;
+        }
+        const FixedVector3 origin = center + offset;
+        const SimRay ray{origin, {0, sample % 2 == 0 ? speed : -speed, 0}, length};
         const std::optional<RayEntry> entry = box.Cast(ray);
         const std::optional<RayEntry> expected = turned.Cast(ray);
         ASSERT_EQ(entry.has_value(), expected.has_value()) << "sample " << sample;
